@@ -1,0 +1,90 @@
+// The preset manager: the two lists of the preset folder, applying the selected preset,
+// "Save as" and "Delete".
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/host_paths.h"
+#include "settings/engine_input_table.h"
+#include "settings/preset_file.h"
+#include "settings/shared_values.h"
+#include "ui/preset_folder.h"
+#include "ui/simpleform.h"
+
+namespace {
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+void TForm_s::RefreshPresetLists() {
+    presetbox->ClearItems();
+    ComboBox1->ClearItems();
+    for (const std::string& name : PresetNamesIn(presetFolder)) {
+        presetbox->AddItem(name);
+        ComboBox1->AddItem(name);
+    }
+}
+
+void TForm_s::presetboxDropDown(TObject*) { RefreshPresetLists(); }
+
+void TForm_s::ComboBox1DropDown(TObject*) { RefreshPresetLists(); }
+
+void TForm_s::presetboxSelect(TObject*) {
+    ComboBox1->SetItemIndex(presetbox->ItemIndex());
+    if (presetbox->ItemIndex() < 0) return;
+    const std::string file = presetFolder + presetbox->SelectedText() + kPresetExtension;
+    // A path cut to the limit would name another file, and its missing keys would zero
+    // every slider.
+    if (file.size() > kMaxPath) return;
+    currentPreset = file;
+    const auto inputs = EngineInputTable();
+    for (int index = 0; index < kSliderCount; ++index)
+        trackBars_[index]->SetPosition(ReadPresetValue(currentPreset, inputs[index].key));
+    const std::pair<TCheckBox*, const char*> boxes[] = {
+        {CheckBox_double, "doubleresonance"}, {CheckBox_stereo, "stereoagc"},
+        {CheckBox_loudness, "loudness"},      {CheckBox_wf, "widefilt"},
+        {CheckBox_soft, "soft"},
+    };
+    for (const auto& [box, key] : boxes) box->SetChecked(ReadPresetValue(currentPreset, key) != 0);
+}
+
+void TForm_s::ComboBox1Select(TObject*) {
+    presetbox->SetItemIndex(ComboBox1->ItemIndex());
+    presetboxSelect(presetbox);
+}
+
+void TForm_s::Button1Click(TObject*) {
+    SaveDialog1->SetInitialDir(presetFolder);
+    SaveAsChosen(SaveDialog1->Execute(Handle()));
+}
+
+void TForm_s::SaveAsChosen(bool confirmed) {
+    const std::string& chosen = SaveDialog1->FileName();
+    // A longer path would be cut into another file's name: nothing is written then.
+    if (confirmed && chosen.size() <= kMaxPath) {
+        currentPreset = chosen;
+        for (const char* key : PresetKeys())
+            WritePresetValue(currentPreset, key, GetEngineInput(inputs_, *FindEngineInput(key)));
+    }
+    RefreshPresetLists();
+    const std::string wanted = UpperCase(chosen);
+    for (int index = 0; index < presetbox->ItemCount(); ++index) {
+        if (UpperCase(presetFolder + presetbox->Item(index) + kPresetExtension) == wanted)
+            presetbox->SetItemIndex(index);
+    }
+    presetboxSelect(presetbox);
+}
+
+void TForm_s::Button2Click(TObject*) {
+    if (presetbox->ItemIndex() >= 0 &&
+        ::MessageBoxA(Handle(), "Delete?", "Annoing?", MB_YESNO) == IDYES)
+        ::DeleteFileA(currentPreset.c_str());
+    presetbox->ClearItems();
+}
