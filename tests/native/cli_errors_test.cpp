@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "cli_test_support.h"
 
@@ -125,30 +127,47 @@ TEST_F(ProcessRefusal, AFailedRunLeavesAnExistingOutputAsItWas) {
     ExpectFolderHoldsOnly({"in.wav", "three.wav", "out.wav", "fast.wav", "out.mp3"});
 }
 
-// An interrupted run removes its temporary file. The input is a pipe that the test keeps open,
-// so that velora is certainly still working when the interruption comes.
+// An interrupted run removes its temporary file, whichever signal stops it; a hang-up that the
+// caller ignores (nohup) does not stop it. The input is a pipe that the test keeps open, so that
+// velora is certainly still working when the signal comes.
 TEST_F(ProcessRefusal, AnInterruptedRunLeavesNothingBehind) {
     const std::string pipe = folder_ / "live.wav";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t velora = StartVelora({"process", pipe, folder_ / "out.wav", "--quiet"});
+    std::ifstream header(folder_ / "in.wav", std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(header), {});
+    const std::streamsize half = static_cast<std::streamsize>(whole.size() / 2);
+    for (const auto& [signalNumber, ignoredByCaller] : {std::pair(SIGINT, false), std::pair(SIGTERM, false),
+                                                       std::pair(SIGHUP, false), std::pair(SIGHUP, true)}) {
+        SCOPED_TRACE(std::string(strsignal(signalNumber)) + (ignoredByCaller ? ", ignored by the caller" : ""));
+        struct sigaction ignore {}, previous {};
+        ignore.sa_handler = SIG_IGN;
+        if (ignoredByCaller) ::sigaction(signalNumber, &ignore, &previous);
+        const pid_t velora = StartVelora({"process", pipe, folder_ / "out.wav", "--quiet"});
+        if (ignoredByCaller) ::sigaction(signalNumber, &previous, nullptr);
+        std::ofstream feed(pipe, std::ios::binary);
+        feed.write(whole.data(), half);
+        feed.flush();
 
-    const std::string source = folder_ / "in.wav";
-    std::ifstream header(source, std::ios::binary);
-    const std::string start(std::istreambuf_iterator<char>(header), {});
-    std::ofstream feed(pipe, std::ios::binary);
-    feed.write(start.data(), static_cast<std::streamsize>(start.size() / 2));
-    feed.flush();
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (folder_.Entries().size() < 3 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (folder_.Entries().size() < 3 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(folder_.Entries().size(), 3u) << "no temporary output appeared";
+        ::kill(velora, signalNumber);
+        int status = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (ignoredByCaller && ::waitpid(velora, &status, WNOHANG) == 0) {
+            feed.write(whole.data() + half, static_cast<std::streamsize>(whole.size()) - half);
+            feed.close();
+            ::waitpid(velora, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ExpectFolderHoldsOnly({"in.wav", "live.wav", "out.wav"});
+            continue;
+        }
+        ::waitpid(velora, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber && !ignoredByCaller);
+        ExpectFolderHoldsOnly({"in.wav", "live.wav"});
     }
-    ASSERT_EQ(folder_.Entries().size(), 3u) << "no temporary output appeared";
-    ::kill(velora, SIGINT);
-    int status = 0;
-    ::waitpid(velora, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
-    ExpectFolderHoldsOnly({"in.wav", "live.wav"});
 }
 
 }  // namespace
