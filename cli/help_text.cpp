@@ -131,7 +131,12 @@ std::string PresetsToLv2Help() {
            "\n"
            "  --out BUNDLE  the bundle folder to write (default ~/.lv2/velora-presets.lv2, where hosts\n"
            "                look); its manifest.ttl and presets.ttl are replaced, so run it again after\n"
-           "                adding or removing presets\n";
+           "                adding or removing presets. The folder of a plug-in (velora.lv2 itself) is\n"
+           "                refused: replacing its manifest would hide the plug-in from the hosts.\n"
+           "\n"
+           "The presets' URIs are urn:velora:enhancer:user-preset:NAME, apart from the factory presets'\n"
+           "urn:velora:enhancer:preset:NAME, so that a preset named as a factory preset shows as a\n"
+           "preset of its own.\n";
 }
 
 }  // namespace
