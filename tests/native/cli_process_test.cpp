@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "cli/audio_reader.h"
 #include "cli/audio_writer.h"
 #include "cli/output_format.h"
+#include "cli/sample_scale.h"
 #include "cli_test_support.h"
 #include "settings/engine_input_table.h"
 
@@ -149,11 +151,25 @@ TEST_F(ProcessCommand, SummaryNamesTheWrittenFileUnlessQuiet) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(ProcessCommand, ReplacesAnExistingOutputAndLeavesNoTemporary) {
+// A new output gets the permissions of any new file; a replaced one keeps its own, and a symbolic
+// link keeps pointing at its file, which the result replaces.
+TEST_F(ProcessCommand, ReplacesAnExistingOutputAsItWasAndLeavesNoTemporary) {
     WriteStereoInput();
-    WriteSound(folder_ / "out.wav", Sound{8000, 1, std::vector<int16_t>(100, 7)}, kWav16);
+    const mode_t callersMask = ::umask(002);
+    Process({});
+    ::umask(callersMask);
+    EXPECT_EQ(std::filesystem::status(folder_ / "out.wav").permissions(), std::filesystem::perms(0664));
+    std::filesystem::permissions(folder_ / "out.wav", std::filesystem::perms(0600));
+    std::filesystem::create_directory(folder_ / "real");
+    WriteSound(folder_ / "real/out.wav", Sound{8000, 1, std::vector<int16_t>(100, 7)}, kWav16);
+    std::filesystem::create_symlink("real/out.wav", folder_ / "link.wav");
     EXPECT_EQ(Process({}).Frames(), input_.Frames());
-    EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"in.wav", "out.wav"}));
+    EXPECT_EQ(Process({}, "link.wav").Frames(), input_.Frames());
+    EXPECT_EQ(std::filesystem::status(folder_ / "out.wav").permissions(), std::filesystem::perms(0600));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.wav"));
+    EXPECT_EQ(ReadSound(folder_ / "real/out.wav").samples, ReadSound(folder_ / "out.wav").samples);
+    EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"in.wav", "out.wav", "link.wav", "real"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "real"), {}), 1);
 }
 
 TEST_F(ProcessCommand, ProgressBarOnlyOnATerminalForLongFilesUnlessQuiet) {
@@ -217,6 +233,9 @@ TEST(AudioFiles, LossyStereoKeepsTheChannelsApart) {
         for (int64_t frame = 0; frame < sound.Frames(); ++frame) {
             left += std::abs(sound.samples[2 * frame]);
             right += std::abs(sound.samples[2 * frame + 1]);
+    // And back for the lossy encoders, -32768 exactly at full scale.
+    EXPECT_EQ(FloatFromSample(-32768), -1.0f);
+    EXPECT_EQ(FloatFromSample(16384), 0.5f);
         }
         EXPECT_GT(left / sound.Frames(), 4000) << name;
         EXPECT_LT(right / sound.Frames(), 50) << name;
