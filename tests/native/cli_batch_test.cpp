@@ -98,6 +98,11 @@ TEST_F(BatchCommand, GoodFilesComeOutAsSingleRunsMakeThemAndTheBadOnesAreNamed) 
         written.insert(entry.path().filename().string());
     }
     EXPECT_EQ(written, expected);
+
+    // --quiet leaves out the written files, never the failed ones.
+    const VeloraRun quiet = Batch({In("notes.txt")}, {"--quiet"});
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_NE(quiet.err.find("'" + In("notes.txt") + "'"), std::string::npos) << quiet.err;
 }
 
 TEST_F(BatchCommand, OneJobAndAllProcessorsGiveTheSameFiles) {
