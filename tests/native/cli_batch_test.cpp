@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -204,8 +205,11 @@ TEST_F(BatchCommand, AnInterruptedRunLeavesNothingInTheFolder) {
     std::vector<std::string> pipes = {In("live1.wav"), In("live2.wav")};
     for (const std::string& pipe : pipes) ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(folder_ / "out");
+    // As from a terminal, whatever the test runner ignores: velora leaves an ignored signal ignored.
+    const auto callers = std::signal(SIGINT, SIG_DFL);
     const pid_t velora =
         StartVelora({"process", pipes[0], pipes[1], "--out-dir", folder_ / "out", "--jobs", "2", "--quiet"});
+    std::signal(SIGINT, callers);
     std::vector<std::ofstream> feeds;
     for (const std::string& pipe : pipes) {
         feeds.emplace_back(pipe, std::ios::binary);

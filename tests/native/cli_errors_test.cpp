@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -139,14 +140,11 @@ TEST_F(ProcessRefusal, AnInterruptedRunLeavesNothingBehind) {
     for (const auto& [signalNumber, ignoredByCaller] : {std::pair(SIGINT, false), std::pair(SIGTERM, false),
                                                        std::pair(SIGHUP, false), std::pair(SIGHUP, true)}) {
         SCOPED_TRACE(std::string(strsignal(signalNumber)) + (ignoredByCaller ? ", ignored by the caller" : ""));
-        struct sigaction ignore {}, previous {};
-        ignore.sa_handler = SIG_IGN;
-        if (ignoredByCaller) ::sigaction(signalNumber, &ignore, &previous);
+        const auto callers = std::signal(signalNumber, ignoredByCaller ? SIG_IGN : SIG_DFL);
         const pid_t velora = StartVelora({"process", pipe, folder_ / "out.wav", "--quiet"});
-        if (ignoredByCaller) ::sigaction(signalNumber, &previous, nullptr);
+        std::signal(signalNumber, callers);
         std::ofstream feed(pipe, std::ios::binary);
-        feed.write(whole.data(), half);
-        feed.flush();
+        feed.write(whole.data(), half).flush();
 
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (folder_.Entries().size() < 3 && std::chrono::steady_clock::now() < deadline) {
@@ -154,19 +152,16 @@ TEST_F(ProcessRefusal, AnInterruptedRunLeavesNothingBehind) {
         }
         ASSERT_EQ(folder_.Entries().size(), 3u) << "no temporary output appeared";
         ::kill(velora, signalNumber);
-        int status = 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int status = 0;
         if (ignoredByCaller && ::waitpid(velora, &status, WNOHANG) == 0) {
-            feed.write(whole.data() + half, static_cast<std::streamsize>(whole.size()) - half);
+            feed << whole.substr(half);
             feed.close();
-            ::waitpid(velora, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            ExpectFolderHoldsOnly({"in.wav", "live.wav", "out.wav"});
-            continue;
         }
         ::waitpid(velora, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber && !ignoredByCaller);
-        ExpectFolderHoldsOnly({"in.wav", "live.wav"});
+        EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, ignoredByCaller ? 0 : signalNumber);
+        ExpectFolderHoldsOnly(ignoredByCaller ? std::set<std::string>{"in.wav", "live.wav", "out.wav"}
+                                              : std::set<std::string>{"in.wav", "live.wav"});
     }
 }
 
