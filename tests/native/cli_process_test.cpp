@@ -28,8 +28,10 @@ protected:
         return folder_ / "in.wav";
     }
 
+    // Run as the player runs the plug-in, to compare with the engine run directly.
     Sound Process(const std::vector<std::string>& extraArguments, const std::string& outName = "out.wav") {
-        std::vector<std::string> arguments = {"process", folder_ / "in.wav", folder_ / outName, "--quiet"};
+        std::vector<std::string> arguments = {"process", folder_ / "in.wav", folder_ / outName, "--quiet",
+                                              "--as-player"};
         arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
         const VeloraRun run = RunVelora(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -50,6 +52,23 @@ TEST_F(ProcessCommand, StereoWavComesOutAsTheEngineMakesIt) {
     EXPECT_EQ(out.format, kWav16);
     EXPECT_EQ(out.Frames(), input_.Frames());
     EXPECT_EQ(out.samples, EnhanceWithEngine(input_.samples, 2, 44100, {{"3d", 40}, {"loudness", 1}}));
+}
+
+// By default the output lines up with the input: the engine's stream with 199 silent frames fed
+// after the input, less its first 199 frames; also for an input shorter than that.
+TEST_F(ProcessCommand, OutputLinesUpWithTheInput) {
+    for (const int64_t frames : {66150, 120}) {
+        input_.samples = TestSignal(frames, 2);
+        WriteSound(folder_ / "in.wav", input_, kWav16);
+        std::vector<int16_t> flushed = input_.samples;
+        flushed.resize(flushed.size() + 2 * 199);
+        flushed = EnhanceWithEngine(flushed, 2, 44100);
+        const std::vector<int16_t> aligned(flushed.begin() + 2 * 199, flushed.end());
+        for (const char* block : {"576", "100"}) {
+            ASSERT_EQ(RunVelora({"process", folder_ / "in.wav", folder_ / "out.wav", "--block", block}).exitCode, 0);
+            EXPECT_EQ(ReadSound(folder_ / "out.wav").samples, aligned) << frames << " frames, blocks of " << block;
+        }
+    }
 }
 
 TEST_F(ProcessCommand, DefaultsAreTheSettingsDefaultsAndSetChangesTheResult) {
@@ -124,7 +143,8 @@ TEST_F(ProcessCommand, FlacInWavOut) {
     input_.samples = TestSignal(40000, 2);
     input_.sampleRate = 48000;
     WriteSound(folder_ / "in.flac", input_, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
-    const VeloraRun run = RunVelora({"process", folder_ / "in.flac", folder_ / "out.wav", "--quiet"});
+    const VeloraRun run =
+        RunVelora({"process", folder_ / "in.flac", folder_ / "out.wav", "--quiet", "--as-player"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Sound out = ReadSound(folder_ / "out.wav");
     EXPECT_EQ(out.format, kWav16);
@@ -213,6 +233,9 @@ TEST(AudioFiles, FloatSamplesAreScaledAndLimited) {
     EXPECT_EQ(samples[2], 32767);
     EXPECT_EQ(samples[3], -32768);
     EXPECT_EQ(samples[4], 32767);
+    // And back for the lossy encoders, -32768 exactly at full scale.
+    EXPECT_EQ(FloatFromSample(-32768), -1.0f);
+    EXPECT_EQ(FloatFromSample(16384), 0.5f);
 }
 
 // A tone on the left and silence on the right must stay that way through the lossy encoders.
@@ -233,9 +256,6 @@ TEST(AudioFiles, LossyStereoKeepsTheChannelsApart) {
         for (int64_t frame = 0; frame < sound.Frames(); ++frame) {
             left += std::abs(sound.samples[2 * frame]);
             right += std::abs(sound.samples[2 * frame + 1]);
-    // And back for the lossy encoders, -32768 exactly at full scale.
-    EXPECT_EQ(FloatFromSample(-32768), -1.0f);
-    EXPECT_EQ(FloatFromSample(16384), 0.5f);
         }
         EXPECT_GT(left / sound.Frames(), 4000) << name;
         EXPECT_LT(right / sound.Frames(), 50) << name;
