@@ -12,7 +12,10 @@ std::vector<double> FastestAlternatingSeconds(const std::vector<BlockProcess>& p
         processors.size(), std::vector<double>(chunks, std::numeric_limits<double>::infinity()));
     for (int pass = 0; pass < passes; ++pass) {
         for (size_t chunk = 0; chunk < chunks; ++chunk) {
-            for (size_t p = 0; p < processors.size(); ++p) {
+            // Each pass starts the round with another processor: the one that runs after a
+            // given other one finds the caches and predictors in a state of its own.
+            for (size_t turn = 0; turn < processors.size(); ++turn) {
+                const size_t p = (turn + static_cast<size_t>(pass)) % processors.size();
                 const Clock::time_point start = Clock::now();
                 for (size_t block = chunk * chunkBlocks; block < (chunk + 1) * chunkBlocks; ++block) {
                     processors[p](block);

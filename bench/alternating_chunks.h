@@ -1,6 +1,7 @@
 #pragma once
 // Times processors on the same blocks in alternation: each in turn runs a short chunk of a few
-// blocks, and every chunk keeps its fastest time over several passes. Load that comes and goes on
+// blocks, in an order that turns with every pass, and every chunk keeps each processor's fastest
+// time over the passes. Load that comes and goes on
 // the machine then reaches all of them alike, and the fastest times leave most of it out.
 
 #include <cstddef>
