@@ -1,7 +1,10 @@
 // velora.lv2 in LV2 hosts against velora process: the same samples through lv2apply and through
 // our own lilv host, the ports as the table describes them, a bundle that passes validation.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <lv2/core/lv2.h>
+#include <malloc.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -240,6 +243,26 @@ TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) 
     EXPECT_EQ(part(switched, 21 * 576, 50 * 576), part(late, 21 * 576, 50 * 576));
     EXPECT_EQ(part(switched, 51 * 576, 76 * 576), part(on.samples, 51 * 576, 76 * 576));
     EXPECT_LE(MaxStep(switched), std::max(MaxStep(on.samples), MaxStep(late)));
+}
+
+// What an instance allocates is what run() works in: no window's oscilloscope ring.
+TEST_F(Lv2Plugin, OneInstanceAllocatesAtMost256KB) {
+    void* library = ::dlopen((BundleFolders() + "/velora.lv2/velora.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << ::dlerror();
+    const LV2_Descriptor* descriptor =
+        reinterpret_cast<LV2_Descriptor_Function>(::dlsym(library, "lv2_descriptor"))(0);
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = ::mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const LV2_Feature* features[] = {nullptr};
+    const size_t before = heapBytes();
+    LV2_Handle instance = descriptor->instantiate(descriptor, 48000, "", features);
+    const size_t allocated = heapBytes() - before;
+    descriptor->cleanup(instance);
+    ::dlclose(library);
+    EXPECT_LE(allocated, 256u * 1024);
+    RecordProperty("allocated_bytes", std::to_string(allocated));
 }
 
 // The meter shows the same after the same frames however the host cuts them into blocks, and
