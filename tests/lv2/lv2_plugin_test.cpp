@@ -223,7 +223,8 @@ float MaxStep(const std::vector<float>& samples) {
 }
 
 // Bypassed, the output is the input as late as the reported latency; switched off and on again
-// it crossfades within the block, and once on again the engine has kept up.
+// it crossfades over 10 ms whatever the host's blocks, even when the switch changes before an
+// empty run, and once on again the engine has kept up.
 TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) {
     std::vector<float> tone(2 * 44100);
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(2 * M_PI * 220 * (i / 2) / 44100.0 + i % 2);
@@ -233,16 +234,36 @@ TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) 
     const Lv2Render on = RenderWithLilv(request, tone);
     request.values = {{"enabled", 0}};
     EXPECT_EQ(RenderWithLilv(request, tone).samples, late);
-
-    request.values = {};
-    request.changes = {{20 * 576, {{"enabled", 0}}}, {50 * 576, {{"enabled", 1}}}};
-    const std::vector<float> switched = RenderWithLilv(request, tone).samples;
     auto part = [](const std::vector<float>& samples, size_t from, size_t to) {
         return std::vector<float>(samples.begin() + 2 * from, samples.begin() + 2 * to);
     };
-    EXPECT_EQ(part(switched, 21 * 576, 50 * 576), part(late, 21 * 576, 50 * 576));
-    EXPECT_EQ(part(switched, 51 * 576, 76 * 576), part(on.samples, 51 * 576, 76 * 576));
-    EXPECT_LE(MaxStep(switched), std::max(MaxStep(on.samples), MaxStep(late)));
+    // Once both have started: the delayed input starts with a step, the engine's gains settle.
+    const float steadyStep = std::max(MaxStep(part(on.samples, 10 * 576, 76 * 576)), MaxStep(part(late, 10 * 576, 76 * 576)));
+    // Each switch at the block start, of those in the range, where the outputs on and off lie
+    // furthest apart.
+    auto widestGap = [&](size_t firstBlock, size_t endBlock) {
+        size_t widest = firstBlock * 576;
+        for (size_t frame = widest; frame < endBlock * 576; frame += 576) {
+            if (std::abs(on.samples[2 * frame] - late[2 * frame]) > std::abs(on.samples[2 * widest] - late[2 * widest])) {
+                widest = frame;
+            }
+        }
+        return widest;
+    };
+    const size_t off = widestGap(20, 40), back = widestGap(50, 70);
+    constexpr size_t kFade = 441;
+    for (const auto& [blockFrames, emptyRuns] : std::vector<std::pair<uint32_t, bool>>{{576, false}, {1, false}, {4, true}}) {
+        SCOPED_TRACE(std::to_string(blockFrames) + "-frame blocks" + (emptyRuns ? " after empty runs" : ""));
+        request.blockFrames = blockFrames;
+        request.emptyRuns = emptyRuns;
+        request.values = {};
+        request.changes = {{off, {{"enabled", 0}}}, {back, {{"enabled", 1}}}};
+        const std::vector<float> switched = RenderWithLilv(request, tone).samples;
+        // The last frame of each fade is already the other side's.
+        EXPECT_EQ(part(switched, off + kFade - 1, back), part(late, off + kFade - 1, back));
+        EXPECT_EQ(part(switched, back + kFade - 1, 76 * 576), part(on.samples, back + kFade - 1, 76 * 576));
+        EXPECT_LE(MaxStep(part(switched, 10 * 576, 76 * 576)), 2 * steadyStep);
+    }
 }
 
 // What an instance allocates is what run() works in: no window's oscilloscope ring.

@@ -144,13 +144,13 @@ Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<floa
         for (const auto& [frame, values] : request.changes) {
             if (frame == done) setValues(values);
         }
+        if (request.emptyRuns) lilv_instance_run(instance, 0);
         for (int32_t channel = 0; channel < channels; ++channel) {
             for (size_t frame = 0; frame < count; ++frame) {
                 buffers[inputs[channel]][frame] = samples[(done + frame) * channels + channel];
             }
         }
         lilv_instance_run(instance, static_cast<uint32_t>(count));
-        if (request.emptyRuns) lilv_instance_run(instance, 0);
         for (int32_t channel = 0; channel < channels; ++channel) {
             for (size_t frame = 0; frame < count; ++frame) {
                 render.samples[(done + frame) * channels + channel] = buffers[outputs[channel]][frame];

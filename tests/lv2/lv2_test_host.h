@@ -26,7 +26,7 @@ struct Lv2RenderRequest {
     std::string presetUri;  // applied first, when given
     PortValues values;      // then these, by port symbol
     std::vector<std::pair<size_t, PortValues>> changes;  // set before the block that starts at that frame
-    bool emptyRuns = false;                              // run(0) after every block
+    bool emptyRuns = false;                              // run(0) before every block, after its changes
 };
 
 Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<float>& samples);
