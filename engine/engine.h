@@ -52,6 +52,17 @@ void EngineEnterBlock(Engine& engine, int32_t sampleRate);
 void EngineProcessBlock(Engine& engine, int16_t* samples, int32_t frames, int32_t channels,
                         int32_t sampleRate);
 
+// The engine as it powers on, for a host's reset: what it carries from block to block starts
+// over, while its inputs, its scratch copy and its scope ring stay the caller's.
+inline void EngineReset(Engine& engine) {
+    engine.state = EngineState();
+    engine.scopeWritePos = 0;
+    engine.clipCount = 0;
+    engine.clipRatio = 0;
+    engine.display.scopeBlockStart.store(0, std::memory_order_relaxed);
+    engine.display.clipLevel.store(0.0f, std::memory_order_relaxed);
+}
+
 // Both steps at once, for callers without a bypass of their own (the file processor, tests).
 inline void EngineRun(Engine& engine, int16_t* samples, int32_t frames, int32_t channels,
                       int32_t sampleRate) {

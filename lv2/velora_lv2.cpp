@@ -104,7 +104,7 @@ void ConnectPort(LV2_Handle handle, uint32_t port, void* data) {
 // The engine from its power-on state, as a host expects after activation.
 void Activate(LV2_Handle handle) {
     VeloraPlugin& plugin = *static_cast<VeloraPlugin*>(handle);
-    plugin.engine.state = EngineState();
+    EngineReset(plugin.engine);
     plugin.bypassDelay = BypassDelay();
     plugin.clipMeter = ClipMeter();
     plugin.started = false;

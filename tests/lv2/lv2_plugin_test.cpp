@@ -266,6 +266,19 @@ TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) 
     }
 }
 
+// Deactivated and activated again, the plug-in starts over as a new instance would.
+TEST_F(Lv2Plugin, ActivationStartsFromThePowerOnState) {
+    const std::vector<float> input = ToFloats(TestSignal(60000, 2));
+    Lv2RenderRequest request = BuildBundleRequest(2, 44100, 576);
+    request.values = ToPortValues(kRenderCases[1].values);
+    request.restartAt = 50 * 576;
+    const std::vector<float> restarted = RenderWithLilv(request, input).samples;
+    request.restartAt = 0;
+    const std::vector<float> fresh =
+        RenderWithLilv(request, std::vector<float>(input.begin() + 2 * 50 * 576, input.end())).samples;
+    EXPECT_EQ(std::vector<float>(restarted.begin() + 2 * 50 * 576, restarted.end()), fresh);
+}
+
 // What an instance allocates is what run() works in: no window's oscilloscope ring.
 TEST_F(Lv2Plugin, OneInstanceAllocatesAtMost256KB) {
     void* library = ::dlopen((BundleFolders() + "/velora.lv2/velora.so").c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -325,7 +338,10 @@ std::map<std::string, std::map<std::string, std::string>> Lv2infoPorts(const std
     while (std::getline(lines, line)) {
         const size_t start = line.find_first_not_of('\t');
         if (start == std::string::npos) continue;
-        if (line.compare(start, 5, "Port ") == 0) finish();
+        if (line.compare(start, 5, "Port ") == 0) {
+            finish();
+            port["Index"] = line.substr(start + 5, line.find(':', start) - start - 5);
+        }
         const size_t colon = line.find(':', start);
         if (colon == std::string::npos) continue;
         const std::string field = line.substr(start, colon - start);
@@ -347,6 +363,9 @@ TEST_F(Lv2Plugin, Lv2infoListsEveryEngineInputWithTheTablesRangeAndDefault) {
             << run.output;
         auto ports = Lv2infoPorts(run.output);
         EXPECT_EQ(ports.size(), 2 * variant.channels + 3 + kEngineInputCount);
+        const std::vector<std::string> audio = variant.channels == 2 ? std::vector<std::string>{"in_l", "in_r", "out_l", "out_r"}
+                                                                     : std::vector<std::string>{"in", "out"};
+        for (size_t index = 0; index < audio.size(); ++index) EXPECT_EQ(ports[audio[index]]["Index"], std::to_string(index));
         for (const EngineInputInfo& input : EngineInputTable()) {
             const std::string symbol = ControlPortSymbol(input);
             ASSERT_EQ(ports.count(symbol), 1u) << symbol;

@@ -144,6 +144,10 @@ Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<floa
         for (const auto& [frame, values] : request.changes) {
             if (frame == done) setValues(values);
         }
+        if (request.restartAt != 0 && request.restartAt == done) {
+            lilv_instance_deactivate(instance);
+            lilv_instance_activate(instance);
+        }
         if (request.emptyRuns) lilv_instance_run(instance, 0);
         for (int32_t channel = 0; channel < channels; ++channel) {
             for (size_t frame = 0; frame < count; ++frame) {

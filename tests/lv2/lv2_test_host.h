@@ -27,6 +27,7 @@ struct Lv2RenderRequest {
     PortValues values;      // then these, by port symbol
     std::vector<std::pair<size_t, PortValues>> changes;  // set before the block that starts at that frame
     bool emptyRuns = false;                              // run(0) before every block, after its changes
+    size_t restartAt = 0;  // when not 0: deactivated and activated again before the block that starts there
 };
 
 Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<float>& samples);
