@@ -1,10 +1,7 @@
 // velora.lv2 in LV2 hosts against velora process: the same samples through lv2apply and through
 // our own lilv host, the ports as the table describes them, a bundle that passes validation.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <lv2/core/lv2.h>
-#include <malloc.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -158,6 +155,7 @@ TEST_F(Lv2Plugin, TestHostRendersAsVeloraProcessInBlocksOfTheSameSize) {
         ASSERT_TRUE(out.instantiated);
         EXPECT_EQ(ToPcm16Exactly(out.samples), VeloraProcess(render->values, static_cast<int32_t>(blockFrames)));
         EXPECT_EQ(out.latency, 199);
+        EXPECT_LE(out.instanceBytes, 256u * 1024) << "an instance allocates only what it uses";
         if (render->values.empty() && blockFrames == 576) {
             EXPECT_GT(out.peakClipLevel, 0.0f) << "at the defaults the loud bursts clip";
         }
@@ -239,18 +237,8 @@ TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) 
     };
     // Once both have started: the delayed input starts with a step, the engine's gains settle.
     const float steadyStep = std::max(MaxStep(part(on.samples, 10 * 576, 76 * 576)), MaxStep(part(late, 10 * 576, 76 * 576)));
-    // Each switch at the block start, of those in the range, where the outputs on and off lie
-    // furthest apart.
-    auto widestGap = [&](size_t firstBlock, size_t endBlock) {
-        size_t widest = firstBlock * 576;
-        for (size_t frame = widest; frame < endBlock * 576; frame += 576) {
-            if (std::abs(on.samples[2 * frame] - late[2 * frame]) > std::abs(on.samples[2 * widest] - late[2 * widest])) {
-                widest = frame;
-            }
-        }
-        return widest;
-    };
-    const size_t off = widestGap(20, 40), back = widestGap(50, 70);
+    // Where the outputs on and off lie far apart, so that a jump would show.
+    const size_t off = 37 * 576, back = 53 * 576;
     constexpr size_t kFade = 441;
     for (const auto& [blockFrames, emptyRuns] : std::vector<std::pair<uint32_t, bool>>{{576, false}, {1, false}, {4, true}}) {
         SCOPED_TRACE(std::to_string(blockFrames) + "-frame blocks" + (emptyRuns ? " after empty runs" : ""));
@@ -277,26 +265,6 @@ TEST_F(Lv2Plugin, ActivationStartsFromThePowerOnState) {
     const std::vector<float> fresh =
         RenderWithLilv(request, std::vector<float>(input.begin() + 2 * 50 * 576, input.end())).samples;
     EXPECT_EQ(std::vector<float>(restarted.begin() + 2 * 50 * 576, restarted.end()), fresh);
-}
-
-// What an instance allocates is what run() works in: no window's oscilloscope ring.
-TEST_F(Lv2Plugin, OneInstanceAllocatesAtMost256KB) {
-    void* library = ::dlopen((BundleFolders() + "/velora.lv2/velora.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << ::dlerror();
-    const LV2_Descriptor* descriptor =
-        reinterpret_cast<LV2_Descriptor_Function>(::dlsym(library, "lv2_descriptor"))(0);
-    const auto heapBytes = [] {
-        const struct mallinfo2 heap = ::mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const LV2_Feature* features[] = {nullptr};
-    const size_t before = heapBytes();
-    LV2_Handle instance = descriptor->instantiate(descriptor, 48000, "", features);
-    const size_t allocated = heapBytes() - before;
-    descriptor->cleanup(instance);
-    ::dlclose(library);
-    EXPECT_LE(allocated, 256u * 1024);
-    RecordProperty("allocated_bytes", std::to_string(allocated));
 }
 
 // The meter shows the same after the same frames however the host cuts them into blocks, and

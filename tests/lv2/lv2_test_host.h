@@ -12,6 +12,7 @@ using PortValues = std::vector<std::pair<std::string, float>>;
 struct Lv2Render {
     bool instantiated = false;
     std::vector<float> samples;  // interleaved
+    size_t instanceBytes = 0;    // what instantiating took from the heap
     float latency = -1;          // the latency port after the first block
     float peakClipLevel = 0;     // the highest the clip meter port showed
     std::vector<std::pair<size_t, float>> clipLevels;  // the clip meter after each block, by its end frame

@@ -1,6 +1,5 @@
 #pragma once
-// An engine at power-on with its own scratch copy and the player's scope ring, for the engine
-// tests.
+// An engine at power-on with its own scratch copy and scope ring, for the engine tests.
 
 #include <cmath>
 #include <cstdint>
