@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the Debian package asks for a libsndfile that reads MP3, installs it into a clean
-# Debian 12 root, runs velora and the plug-in there, and checks that removing the package leaves
-# no file behind.
+# Checks the package's libsndfile (MP3 needs 1.1.0), installs it into a clean Debian 12 root, runs
+# velora and the plug-in there, and checks that removing the package leaves no file behind.
 #   check-deb-package.sh velora_<version>_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
