@@ -80,7 +80,8 @@ void RunProcessor(VeloraProcessor& processor, const float* const* in, float* con
 
 EngineParameter DescribeEngineParameter(uint32_t index) {
     const EngineInputInfo& input = EngineInputTable()[index];
-    return {ControlPortName(input), ControlPortSymbol(input), input.defaultValue, input.maximum, input.IsSwitch()};
+    return {ControlPortName(input), ControlPortSymbol(input), input.caption, input.defaultValue, input.maximum,
+            input.IsSwitch()};
 }
 
 float ParameterValue(const VeloraProcessor& processor, uint32_t index) {

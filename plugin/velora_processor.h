@@ -35,10 +35,12 @@ struct VeloraProcessor {
     std::atomic<bool> bypassed{false};
 };
 
-// An engine input as a parameter: velora.lv2's name and symbol, the range 0..maximum.
+// An engine input as a parameter: velora.lv2's name and symbol, the range 0..maximum, and the
+// caption the window shows beside its control.
 struct EngineParameter {
     std::string name;
     std::string symbol;
+    const char* caption;
     int32_t defaultValue;
     int32_t maximum;
     bool isSwitch;

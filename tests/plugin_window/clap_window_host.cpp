@@ -1,0 +1,83 @@
+// Opens Velora.clap's window as a floating window, as a CLAP host does, drives it with the host's
+// timer for the given seconds and closes it. Usage: velora-clap-window PLUGIN.clap SECONDS
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "clap/entry.h"
+#include "clap/ext/gui.h"
+#include "clap/ext/latency.h"
+#include "clap/ext/params.h"
+#include "clap/ext/timer-support.h"
+#include "clap/plugin-factory.h"
+
+namespace {
+
+clap_id timerId = CLAP_INVALID_ID;
+
+const clap_host_latency_t kLatency = {[](const clap_host_t*) {}};
+const clap_host_params_t kParams = {[](const clap_host_t*, clap_param_rescan_flags) {},
+                                    [](const clap_host_t*, clap_id, clap_param_clear_flags) {},
+                                    [](const clap_host_t*) {}};
+const clap_host_gui_t kGui = {[](const clap_host_t*) {}, [](const clap_host_t*, uint32_t, uint32_t) { return false; },
+                              [](const clap_host_t*) { return false; }, [](const clap_host_t*) { return false; },
+                              [](const clap_host_t*, bool) {}};
+const clap_host_timer_support_t kTimer = {
+    [](const clap_host_t*, uint32_t, clap_id* id) { return *id = timerId = 1, true; },
+    [](const clap_host_t*, clap_id) { return timerId = CLAP_INVALID_ID, true; }};
+
+const void* HostExtension(const clap_host_t*, const char* id) {
+    if (std::strcmp(id, CLAP_EXT_LATENCY) == 0) return &kLatency;
+    if (std::strcmp(id, CLAP_EXT_PARAMS) == 0) return &kParams;
+    if (std::strcmp(id, CLAP_EXT_GUI) == 0) return &kGui;
+    if (std::strcmp(id, CLAP_EXT_TIMER_SUPPORT) == 0) return &kTimer;
+    return nullptr;
+}
+
+const clap_host_t kHost = {CLAP_VERSION, nullptr, "velora window test", "Velora", "", "1",
+                           HostExtension, [](const clap_host_t*) {}, [](const clap_host_t*) {},
+                           [](const clap_host_t*) {}};
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "velora-clap-window: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS");
+    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return Fail(dlerror());
+    const auto* entry = static_cast<const clap_plugin_entry_t*>(dlsym(library, "clap_entry"));
+    if (entry == nullptr || !entry->init(argv[1])) return Fail("no CLAP entry");
+    const auto* factory = static_cast<const clap_plugin_factory_t*>(entry->get_factory(CLAP_PLUGIN_FACTORY_ID));
+    const clap_plugin_t* plugin = factory->create_plugin(factory, &kHost, "org.velora.enhancer");
+    if (plugin == nullptr || !plugin->init(plugin)) return Fail("the plug-in does not start");
+    const auto* gui = static_cast<const clap_plugin_gui_t*>(plugin->get_extension(plugin, CLAP_EXT_GUI));
+    const auto* timer =
+        static_cast<const clap_plugin_timer_support_t*>(plugin->get_extension(plugin, CLAP_EXT_TIMER_SUPPORT));
+    if (gui == nullptr || timer == nullptr) return Fail("no window");
+    if (!gui->is_api_supported(plugin, CLAP_WINDOW_API_X11, true) || !gui->create(plugin, CLAP_WINDOW_API_X11, true))
+        return Fail("the window cannot be made");
+    uint32_t width = 0, height = 0;
+    gui->get_size(plugin, &width, &height);
+    std::printf("window %ux%u\n", width, height);
+    std::fflush(stdout);
+    if (!gui->show(plugin)) return Fail("the window does not show");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
+    while (std::chrono::steady_clock::now() < end) {
+        if (timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    gui->hide(plugin);
+    gui->destroy(plugin);
+    plugin->destroy(plugin);
+    entry->deinit();
+    return 0;
+}

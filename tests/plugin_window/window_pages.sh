@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Opens the CLAP plug-in's window in a virtual X display as large as the window, photographs the
+# Main page, turns the wheel with "Next" three times and photographs the Bass, Music and Settings
+# pages. Each photograph must show the window's sky blue, more than a plain fill, and letters in
+# the caption's blues, and no two captions may look alike.
+# Usage: window_pages.sh HOST PLUGIN.clap OUTPUT_FOLDER
+set -euo pipefail
+host=$1 plugin=$2 out=$3
+mkdir -p "$out"
+rm -f "$out"/page-*.png
+xvfb-run -a -s "-screen 0 269x240x24" bash -c '
+  "$0" "$1" 9 & host=$!
+  sleep 2
+  import -window root "$2/page-main.png"
+  for page in bass music settings; do
+    xdotool mousemove 233 15 click 1
+    sleep 1.6
+    import -window root "$2/page-$page.png"
+  done
+  wait $host' "$host" "$plugin" "$out"
+
+status=0
+for page in main bass music settings; do
+  shot=$out/page-$page.png
+  colours=$(identify -format %k "$shot")
+  sky=$(convert "$shot" -fill white +opaque "rgb(166,202,240)" -fill black -opaque "rgb(166,202,240)" -negate \
+        -format "%[fx:round(mean*w*h)]" info:)
+  # The caption's letters, blue to navy, inside its frame.
+  letters=$(convert "$shot" -crop 117x24+74+4 +repage -fx "b > 0.45 && r < 0.15 && g < 0.15" \
+            -format "%[fx:round(mean*w*h)]" info:)
+  convert "$shot" -crop 117x24+74+4 +repage "$out/caption-$page.png"
+  echo "$page: $colours colours, $sky sky-blue pixels, $letters caption pixels"
+  if [ "$colours" -lt 20 ] || [ "$sky" -lt 5000 ] || [ "$letters" -lt 60 ]; then
+    echo "FAIL: the $page page is not drawn as expected" >&2
+    status=1
+  fi
+done
+for a in main bass music settings; do
+  for b in main bass music settings; do
+    if [[ "$a" < "$b" ]] && [ "$(compare -metric AE "$out/caption-$a.png" "$out/caption-$b.png" null: 2>&1)" -lt 50 ]; then
+      echo "FAIL: the captions of $a and $b look alike" >&2
+      status=1
+    fi
+  done
+done
+exit $status
