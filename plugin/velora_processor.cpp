@@ -41,6 +41,8 @@ void WriteOutput(VeloraProcessor& processor, float* const* out, uint32_t count, 
 
 void StartProcessor(VeloraProcessor& processor, double sampleRate) {
     processor.engine.inputCopy = processor.inputCopy;
+    processor.engine.display.scopeRing = processor.scopeRing;
+    processor.engine.display.scopeLastPair = kScopeEntries - 2;
     ApplyEngineInputDefaults(processor.engine.inputs);
     SetProcessorRate(processor, sampleRate);
 }

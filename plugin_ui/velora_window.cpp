@@ -2,15 +2,18 @@
 // only through parameters: a control moved here is a gesture the host records, and a value the
 // host sets moves the control.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "DistrhoUI.hpp"
+#include "plugin/plugin_display.h"
 #include "plugin/velora_processor.h"
 #include "plugin_ui/button_strip.h"
 #include "plugin_ui/classic_painter.h"
 #include "plugin_ui/next_bmp.h"
 #include "plugin_ui/previous_bmp.h"
+#include "plugin_ui/scope_view.h"
 #include "plugin_ui/window_model.h"
 #include "ui/page_layout.h"
 
@@ -20,7 +23,10 @@ namespace {
 
 constexpr uint32_t kSkyBlue = 0xF0CAA6;  // RGB (166, 202, 240) as 0x00BBGGRR
 constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kScopeGrid = 0x606060;
+// The player's default refresh rate, 25 pictures a second, and its clip meter's 200 ms.
+constexpr double kScopeMs = 40;
+constexpr double kClipMs = 200;
+constexpr int kImageNearest = 1 << 5;  // NanoVG's nearest-pixel sampling: the picture stays sharp
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -44,7 +50,21 @@ protected:
     void programLoaded(uint32_t) override {}
 
     void uiIdle() override {
-        if (model_.Advance(NowMs())) repaint();
+        const double now = NowMs();
+        bool changed = model_.Advance(now);
+        const EngineDisplay& display = PluginDisplay(getPluginInstancePointer());
+        if (now - lastScope_ >= kScopeMs) {
+            lastScope_ = now;
+            const ScopePlace place = model_.Wheel().Scope();
+            scope_.Draw(display, place.width - 8, place.height - 8);
+            scopeDrawn_ = changed = true;
+        }
+        if (now - lastClip_ >= kClipMs) {
+            lastClip_ = now;
+            std::string clip = ClipText(display.clipLevel.load(std::memory_order_relaxed));
+            if (clip != clipText_) clipText_ = std::move(clip), changed = true;
+        }
+        if (changed) repaint();
     }
 
     bool onMouse(const MouseEvent& event) override {
@@ -67,6 +87,11 @@ protected:
     void onNanoDisplay() override {
         Upload(previousStrip_, previousPixels_);
         Upload(nextStrip_, nextPixels_);
+        if (scopeDrawn_) {
+            scopeImage_ = createImageFromRGBA(static_cast<uint>(scope_.Width()), static_cast<uint>(scope_.Height()),
+                                              scope_.Rgba().data(), kImageNearest);
+            scopeDrawn_ = false;
+        }
         classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kSkyBlue);
         DrawTopStrip();
         // The pages and the scope panel lie above the strip while a turn carries them past it.
@@ -156,6 +181,15 @@ private:
                                   ThumbCentre(slider, model_.Value(slider)));
             }
         }
+        if (page == 1) {
+            // The clip meter's label, 88 x 16 at (17, 46), in a bold 16-pixel face.
+            fontFace(NANOVG_DEJAVU_SANS_TTF);
+            fontSize(16);
+            fillColor(Color(0, 0, 0));
+            textAlign(ALIGN_LEFT | ALIGN_TOP);
+            text(17, 46, clipText_.c_str(), nullptr);
+            text(18, 46, clipText_.c_str(), nullptr);
+        }
         const int firstSwitch = page == 3 ? 0 : (page == 2 ? 2 : 5);
         const int lastSwitch = page == 3 ? 2 : (page == 2 ? 5 : 6);
         for (int index = firstSwitch; index < lastSwitch; ++index) {
@@ -165,7 +199,7 @@ private:
         }
     }
 
-    // The black panel with its lowered bevel, four pixels wide, and the grid of the oscilloscope.
+    // The black panel with its lowered bevel, four pixels wide, and the latest picture in it.
     void DrawScopePanel() {
         const ScopePlace place = model_.Wheel().Scope();
         classic::FillRect(*this, place.left, place.top, place.width, place.height, kBlack);
@@ -179,11 +213,12 @@ private:
             classic::FillRect(*this, place.left + place.width - 1 - inset, place.top + inset, 1,
                               place.height - 2 * inset, light);
         }
-        const float left = place.left + 4, top = place.top + 4, width = place.width - 8, height = place.height - 8;
+        // The picture fits the panel it was drawn for; during a turn the panel may have grown since.
+        const float width = std::min(place.width - 8, scope_.Width()), height = std::min(place.height - 8, scope_.Height());
+        if (!scopeImage_.isValid() || width <= 0 || height <= 0) return;
         beginPath();
-        for (float x = 8; x < width; x += 8) rect(left + x, top, 1, height);
-        for (float y = 5; y < height; y += 5) rect(left, top + y, width, 1);
-        fillColor(classic::FromBgr(kScopeGrid));
+        rect(place.left + 4, place.top + 4, width, height);
+        fillPaint(imagePattern(place.left + 4, place.top + 4, scope_.Width(), scope_.Height(), 0, scopeImage_, 1));
         fill();
     }
 
@@ -193,6 +228,11 @@ private:
     const ButtonStrip nextPixels_ = DecodeButtonStrip(kNextBmp, sizeof kNextBmp);
     NanoImage previousStrip_;
     NanoImage nextStrip_;
+    ScopeView scope_;
+    NanoImage scopeImage_;
+    bool scopeDrawn_ = false;
+    double lastScope_ = -1e9, lastClip_ = -1e9;
+    std::string clipText_ = "Clip: 0%";
 
     DISTRHO_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(VeloraWindow)
 };

@@ -1,9 +1,11 @@
-// Opens Velora.clap's window as a floating window, as a CLAP host does, drives it with the host's
-// timer for the given seconds and closes it. Usage: velora-clap-window PLUGIN.clap SECONDS
+// Opens Velora.clap's window as a floating window, as a CLAP host does, and for the given seconds
+// plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
+// host's timer; then closes it. Usage: velora-clap-window PLUGIN.clap SECONDS
 
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +41,30 @@ const void* HostExtension(const clap_host_t*, const char* id) {
     return nullptr;
 }
 
+const clap_input_events_t kNoEvents = {nullptr, [](const clap_input_events_t*) -> uint32_t { return 0; },
+                                       [](const clap_input_events_t*, uint32_t) -> const clap_event_header_t* {
+                                           return nullptr;
+                                       }};
+const clap_output_events_t kEventSink = {nullptr,
+                                         [](const clap_output_events_t*, const clap_event_header_t*) { return true; }};
+
+constexpr uint32_t kBlock = 512;
+constexpr double kRate = 44100;
+
+// One block of the sine, in place of the host's audio thread.
+void PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
+    static float in[2][kBlock], out[2][kBlock];
+    for (uint32_t frame = 0; frame < kBlock; ++frame)
+        in[0][frame] = in[1][frame] = static_cast<float>(0.5 * std::sin(2 * M_PI * 441 * (played + frame) / kRate));
+    float* inputs[2] = {in[0], in[1]};
+    float* outputs[2] = {out[0], out[1]};
+    clap_audio_buffer_t input = {inputs, nullptr, 2, 0, 0}, output = {outputs, nullptr, 2, 0, 0};
+    const clap_process_t process = {static_cast<int64_t>(played), kBlock, nullptr, &input, &output, 1, 1,
+                                    &kNoEvents, &kEventSink};
+    plugin->process(plugin, &process);
+    played += kBlock;
+}
+
 const clap_host_t kHost = {CLAP_VERSION, nullptr, "velora window test", "Velora", "", "1",
                            HostExtension, [](const clap_host_t*) {}, [](const clap_host_t*) {},
                            [](const clap_host_t*) {}};
@@ -70,11 +96,19 @@ int main(int argc, char** argv) {
     std::printf("window %ux%u\n", width, height);
     std::fflush(stdout);
     if (!gui->show(plugin)) return Fail("the window does not show");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
+    if (!plugin->activate(plugin, kRate, kBlock, kBlock) || !plugin->start_processing(plugin))
+        return Fail("the plug-in does not start processing");
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration<double>(std::atof(argv[2]));
+    uint64_t played = 0;
     while (std::chrono::steady_clock::now() < end) {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        while (played < elapsed.count() * kRate) PlayBlock(plugin, played);
         if (timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
+    plugin->stop_processing(plugin);
+    plugin->deactivate(plugin);
     gui->hide(plugin);
     gui->destroy(plugin);
     plugin->destroy(plugin);
