@@ -1,6 +1,7 @@
 // Opens Velora.clap's window as a floating window, as a CLAP host does, and for the given seconds
 // plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
-// host's timer; then closes it. Usage: velora-clap-window PLUGIN.clap SECONDS
+// host's timer; then closes it and says which gestures the window handed it.
+// Usage: velora-clap-window PLUGIN.clap SECONDS
 
 #include <dlfcn.h>
 
@@ -41,12 +42,28 @@ const void* HostExtension(const clap_host_t*, const char* id) {
     return nullptr;
 }
 
-const clap_input_events_t kNoEvents = {nullptr, [](const clap_input_events_t*) -> uint32_t { return 0; },
-                                       [](const clap_input_events_t*, uint32_t) -> const clap_event_header_t* {
-                                           return nullptr;
-                                       }};
-const clap_output_events_t kEventSink = {nullptr,
-                                         [](const clap_output_events_t*, const clap_event_header_t*) { return true; }};
+// The host turns the "Bass" knob's parameter (bassout, id 7) to 0 in the first block, as an
+// automation would; the window must follow.
+constexpr clap_id kHostSetParam = 7;
+const clap_event_param_value_t kHostSet = {
+    {sizeof(clap_event_param_value_t), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_PARAM_VALUE, 0},
+    kHostSetParam, nullptr, -1, -1, -1, -1, 0.0};
+bool firstBlock = true;
+const clap_input_events_t kHostEvents = {
+    nullptr, [](const clap_input_events_t*) -> uint32_t { return firstBlock ? 1 : 0; },
+    [](const clap_input_events_t*, uint32_t) { return &kHostSet.header; }};
+
+// What the window hands the host: gestures begun and ended, and each parameter's last value.
+int gesturesBegun = 0, gesturesEnded = 0;
+double lastValues[32];
+const clap_output_events_t kWindowEvents = {nullptr, [](const clap_output_events_t*, const clap_event_header_t* event) {
+    if (event->space_id != CLAP_CORE_EVENT_SPACE_ID) return true;
+    if (event->type == CLAP_EVENT_PARAM_GESTURE_BEGIN) ++gesturesBegun;
+    if (event->type == CLAP_EVENT_PARAM_GESTURE_END) ++gesturesEnded;
+    const auto* value = reinterpret_cast<const clap_event_param_value_t*>(event);
+    if (event->type == CLAP_EVENT_PARAM_VALUE && value->param_id < 32) lastValues[value->param_id] = value->value;
+    return true;
+}};
 
 constexpr uint32_t kBlock = 512;
 constexpr double kRate = 44100;
@@ -60,8 +77,9 @@ void PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
     float* outputs[2] = {out[0], out[1]};
     clap_audio_buffer_t input = {inputs, nullptr, 2, 0, 0}, output = {outputs, nullptr, 2, 0, 0};
     const clap_process_t process = {static_cast<int64_t>(played), kBlock, nullptr, &input, &output, 1, 1,
-                                    &kNoEvents, &kEventSink};
+                                    &kHostEvents, &kWindowEvents};
     plugin->process(plugin, &process);
+    firstBlock = false;
     played += kBlock;
 }
 
@@ -107,6 +125,9 @@ int main(int argc, char** argv) {
         if (timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
+    // The window's check boxes on the Bass page, by the values it reported.
+    std::printf("gestures begun %d, ended %d; X2 %g, Soft %g\n", gesturesBegun, gesturesEnded, lastValues[16],
+                lastValues[17]);
     plugin->stop_processing(plugin);
     plugin->deactivate(plugin);
     gui->hide(plugin);

@@ -2,22 +2,27 @@
 # Opens the CLAP plug-in's window in a virtual X display as large as the window, photographs the
 # Main page, turns the wheel with "Next" three times and photographs the Bass, Music and Settings
 # pages. Each photograph must show the window's sky blue, more than a plain fill, and letters in
-# the caption's blues, and no two captions may look alike.
+# the caption's blues, and no two captions may look alike. The host turned the "Bass" knob's
+# parameter to 0, so its red pointer must lie in the knob's lower left; "X2", clicked on the Bass
+# page, must reach the host as one gesture with the value 1.
 # Usage: window_pages.sh HOST PLUGIN.clap OUTPUT_FOLDER
 set -euo pipefail
 host=$1 plugin=$2 out=$3
 mkdir -p "$out"
 rm -f "$out"/page-*.png
 xvfb-run -a -s "-screen 0 269x240x24" bash -c '
-  "$0" "$1" 9 & host=$!
+  "$0" "$1" 9 > "$2/host.txt" & host=$!
   sleep 2
   import -window root "$2/page-main.png"
   for page in bass music settings; do
     xdotool mousemove 233 15 click 1
     sleep 1.6
     import -window root "$2/page-$page.png"
+    [ $page != bass ] || xdotool mousemove 230 76 click 1 mousemove 260 230
   done
   wait $host' "$host" "$plugin" "$out"
+cat "$out/host.txt"
+grep -q "gestures begun 1, ended 1; X2 1, Soft 0" "$out/host.txt" || { echo "FAIL: X2 did not reach the host" >&2; exit 1; }
 
 status=0
 for page in main bass music settings; do
@@ -35,6 +40,12 @@ for page in main bass music settings; do
     status=1
   fi
 done
+pointer=$(convert "$out/page-main.png" -crop 30x30+7+68 +repage -fx "r > 0.8 && g < 0.3 && b < 0.3" \
+          -format "%[fx:round(mean*w*h)]" info:)
+if [ "$pointer" -lt 10 ]; then
+  echo "FAIL: the Bass knob does not show the host's 0" >&2
+  status=1
+fi
 for a in main bass music settings; do
   for b in main bass music settings; do
     if [[ "$a" < "$b" ]] && [ "$(compare -metric AE "$out/caption-$a.png" "$out/caption-$b.png" null: 2>&1)" -lt 50 ]; then
