@@ -1,7 +1,7 @@
 // Opens Velora.clap's window as a floating window, as a CLAP host does, and for the given seconds
 // plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
 // host's timer; then closes it and says which gestures the window handed it.
-// Usage: velora-clap-window PLUGIN.clap SECONDS
+// Usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]
 
 #include <dlfcn.h>
 
@@ -95,7 +95,7 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS");
+    if (argc != 3 && argc != 4) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]");
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return Fail(dlerror());
     const auto* entry = static_cast<const clap_plugin_entry_t*>(dlsym(library, "clap_entry"));
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     if (gui == nullptr || timer == nullptr) return Fail("no window");
     if (!gui->is_api_supported(plugin, CLAP_WINDOW_API_X11, true) || !gui->create(plugin, CLAP_WINDOW_API_X11, true))
         return Fail("the window cannot be made");
+    if (argc == 4) gui->set_scale(plugin, std::atof(argv[3]));
     uint32_t width = 0, height = 0;
     gui->get_size(plugin, &width, &height);
     std::printf("window %ux%u\n", width, height);
