@@ -14,6 +14,7 @@
 #define DISTRHO_PLUGIN_HAS_UI 1
 #define DISTRHO_UI_USE_NANOVG 1
 #define DISTRHO_UI_USER_RESIZABLE 0
+// The player window's client area, kWindowWidth x kWindowHeight in plugin_ui/window_model.h.
 #define DISTRHO_UI_DEFAULT_WIDTH 269
 #define DISTRHO_UI_DEFAULT_HEIGHT 240
 #else
