@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Checks the arm64 package without installing it: it is for arm64, holds the files the native
+# build's amd64 package holds, all its binaries built for aarch64, depends on the same packages,
+# and its velora, run under qemu with the arm64 root's libraries, writes the demo the native velora
+# writes, byte for byte.
+#   check-arm64-deb-package.sh velora_<version>_arm64.deb NATIVE_BUILD ARM64_ROOT
+set -euo pipefail
+deb=$1 native_build=$2 root=$3
+native_deb=$(echo "$native_build"/velora_*_amd64.deb)
+fail() { echo "$*" >&2; exit 1; }
+[ -f "$native_deb" ] || fail "there is no amd64 package in $native_build to compare with"
+[ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "the package is not for arm64"
+files() { dpkg-deb -c "$1" | awk '{print $6}'; }
+diff <(files "$native_deb") <(files "$deb") || fail "the packages' files differ as shown"
+packages() { dpkg-deb -f "$1" Depends | sed 's/ ([^)]*)//g'; }
+[ "$(packages "$native_deb")" = "$(packages "$deb")" ] ||
+  fail "the arm64 package depends on $(packages "$deb"), the amd64 one on $(packages "$native_deb")"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg -x "$deb" "$scratch/package"
+foreign=$(find "$scratch/package" -type f -exec file {} + | grep ELF | grep -v 'ARM aarch64') &&
+  fail "not built for aarch64: $foreign"
+qemu-aarch64-static -L "$root" "$scratch/package/usr/bin/velora" demo "$scratch/arm64" >/dev/null
+"$native_build/cli/velora" demo "$scratch/native" >/dev/null
+diff -r "$scratch/native" "$scratch/arm64" || fail "the arm64 velora's demo differs from the native one's"
+echo "arm64 package: $(files "$deb" | grep -c '[^/]$') files as in the amd64 one; its velora's demo equals the native one's"
