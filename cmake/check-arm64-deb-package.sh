@@ -11,7 +11,9 @@ fail() { echo "$*" >&2; exit 1; }
 [ -f "$native_deb" ] || fail "there is no amd64 package in $native_build to compare with"
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "the package is not for arm64"
 files() { dpkg-deb -c "$1" | awk '{print $6}'; }
-diff <(files "$native_deb") <(files "$deb") || fail "the packages' files differ as shown"
+# A VST3 bundle names the architecture of its library in a folder.
+diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,') <(files "$deb") ||
+  fail "the packages' files differ as shown"
 packages() { dpkg-deb -f "$1" Depends | sed 's/ ([^)]*)//g'; }
 [ "$(packages "$native_deb")" = "$(packages "$deb")" ] ||
   fail "the arm64 package depends on $(packages "$deb"), the amd64 one on $(packages "$native_deb")"
