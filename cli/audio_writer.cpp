@@ -1,6 +1,5 @@
 #include "cli/audio_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,10 +45,9 @@ AudioWriter::AudioWriter(const std::string& path, const OutputFormat& format, in
     }
 
     std::string name = TemporaryNameFor(target);
-    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    descriptor_ = CreateRemovedOnInterrupt(name, interruptPlace_);
     if (descriptor_ < 0) Fail(std::strerror(errno));
     temporaryPath_ = name;
-    interruptPlace_ = RemoveOnInterrupt(temporaryPath_);
     ::fchmod(descriptor_, NewFileMode());
 
     SF_INFO info{};
