@@ -10,7 +10,7 @@ native_deb=$(echo "$native_build"/velora_*_amd64.deb)
 fail() { echo "$*" >&2; exit 1; }
 [ -f "$native_deb" ] || fail "there is no amd64 package in $native_build to compare with"
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "the package is not for arm64"
-files() { dpkg-deb -c "$1" | awk '{print $6}'; }
+files() { dpkg-deb --fsys-tarfile "$1" | tar -t; }
 # A VST3 bundle names the architecture of its library in a folder.
 diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,') <(files "$deb") ||
   fail "the packages' files differ as shown"
