@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the arm64 package without installing it: it is for arm64, holds the files the native
-# build's amd64 package holds, all its binaries built for aarch64, depends on the same packages,
+# build's amd64 package holds, all its binaries built for aarch64, has the same dependencies,
 # and its velora, run under qemu with the arm64 root's libraries, writes the demo the native velora
 # writes, byte for byte.
 #   check-arm64-deb-package.sh velora_<version>_arm64.deb NATIVE_BUILD ARM64_ROOT
@@ -14,9 +14,8 @@ files() { dpkg-deb --fsys-tarfile "$1" | tar -t; }
 # A VST3 bundle names the architecture of its library in a folder.
 diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,') <(files "$deb") ||
   fail "the packages' files differ as shown"
-packages() { dpkg-deb -f "$1" Depends | sed 's/ ([^)]*)//g'; }
-[ "$(packages "$native_deb")" = "$(packages "$deb")" ] ||
-  fail "the arm64 package depends on $(packages "$deb"), the amd64 one on $(packages "$native_deb")"
+depends=$(dpkg-deb -f "$deb" Depends) native_depends=$(dpkg-deb -f "$native_deb" Depends)
+[ "$depends" = "$native_depends" ] || fail "the arm64 package depends on $depends, the amd64 one on $native_depends"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
