@@ -96,9 +96,10 @@ private:
         int16_t* target = samples_ + frame * Stride;
         target[0] = out.first;
         target[kSecond] = out.second;
-        engine_.display.scopeRing[scopePos_].store(out.first, std::memory_order_relaxed);
-        engine_.display.scopeRing[scopePos_ + 1].store(out.second, std::memory_order_relaxed);
-        scopePos_ = scopePos_ < kScopeLastPair - 1 ? scopePos_ + 2 : 0;
+        std::atomic<int16_t>* scope = engine_.display.scopeRing;
+        scope[scopePos_].store(out.first, std::memory_order_relaxed);
+        scope[scopePos_ + 1].store(out.second, std::memory_order_relaxed);
+        scopePos_ = scopePos_ < engine_.display.scopeLastPair - 1 ? scopePos_ + 2 : 0;
     }
 
     Engine& engine_;

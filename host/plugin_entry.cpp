@@ -16,9 +16,17 @@ HWND hostWindow = nullptr;
 
 namespace {
 
-// The engine's state and its 2 MB scope ring live in zero-filled storage and are set to their
-// start values when the library loads, not stored in the file.
+// The engine's state and the window's 2 MB scope ring live in zero-filled storage and are set
+// to their start values when the library loads, not stored in the file.
 alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
+std::atomic<int16_t> scopeRing[kScopeRingEntries];
+
+Engine& PowerOnEngine() {
+    Engine& started = *new (engineStorage) Engine();
+    started.display.scopeRing = scopeRing;
+    started.display.scopeLastPair = kScopeLastPair;
+    return started;
+}
 
 int16_t* inputCopy = nullptr;
 TForm_s* Form_s = nullptr;
@@ -86,7 +94,7 @@ DspModule* getModule(int32_t index) {
 
 }  // namespace
 
-Engine& engine = *new (engineStorage) Engine();
+Engine& engine = PowerOnEngine();
 
 extern "C" DspHeader* winampDSPGetHeader2() {
     header.version = kDspHeaderVersion;

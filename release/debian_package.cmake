@@ -3,8 +3,8 @@
 # /usr/lib/lv2/velora.lv2 and the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3, /usr/lib/clap and
 # /usr/lib/vst, as `cmake --install` lays them out under /usr, with the copyright file,
 # the changelog and the PipeWire drop-in as an example. Its dependencies are those dpkg-shlibdeps
-# finds in the binaries. CPack packs it (`cpack` or the target `package`); the build packs it too,
-# as it does the zip.
+# finds in the binaries, with libsndfile as new as MP3 needs. CPack packs it (`cpack` or the
+# target `package`); the build packs it too, as it does the zip.
 if(VELORA_FLAVOUR STREQUAL aarch64)
   set(deb_architecture arm64)
 else()
@@ -35,8 +35,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};velora;Unspecified;/"
                                  "${CMAKE_BINARY_DIR};velora;debian;/")
 set(CPACK_STRIP_FILES ON)
-# As Debian strips its packages: the plug-in's library too, which a script installs.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_binaries.cmake)
+# As Debian strips its packages: the plug-in's library too, which a script installs. And MP3
+# needs a newer libsndfile than the symbols velora links tell dpkg-shlibdeps.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_binaries.cmake
+                            ${CMAKE_CURRENT_SOURCE_DIR}/libsndfile_mp3_dependency.cmake)
 set(CPACK_VELORA_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELORA_MAINTAINER}")
@@ -72,7 +74,7 @@ add_custom_command(OUTPUT ${deb}
                            ${VELORA_LV2_BUNDLE}/manifest.ttl ${compressed} debian/copyright
                            ${PROJECT_SOURCE_DIR}/lv2/pipewire/velora-filter-chain.conf
                            ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/cmake_install.cmake
-                           strip_binaries.cmake
+                           strip_binaries.cmake libsndfile_mp3_dependency.cmake
                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                    COMMENT "Packing velora_${PROJECT_VERSION}_${deb_architecture}.deb" VERBATIM)
 add_custom_target(debian_package ALL DEPENDS ${deb})
