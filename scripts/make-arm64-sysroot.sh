@@ -15,7 +15,7 @@ recipe="$suite arm64 ${packages[*]}"
 source "$(dirname "$0")/cached_root.sh"
 lock_root "$target" "$recipe" && exit 0
 
-echo "Building the arm64 root in $target (once: a few seconds, 50 MB)"
+echo "Building the arm64 root in $target (once: a few seconds, 40 MB)"
 building=$target.building
 rm -rf "$building"
 apt_dir=$building/apt
