@@ -39,8 +39,8 @@ closure=$(apt-cache depends --recurse --important "${packages[@]}" | grep -v '^ 
 (cd "$apt_dir/archives" && apt-get download -q $closure >/dev/null)
 for deb in "$apt_dir"/archives/*.deb; do
   dpkg -x "$deb" "$building/root"
-  dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards './symbols' >> "$building/root/DEBIAN/symbols" 2>/dev/null || true
-  dpkg-deb --ctrl-tarfile "$deb" | tar -xO --wildcards './shlibs' >> "$building/root/DEBIAN/shlibs" 2>/dev/null || true
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./symbols >> "$building/root/DEBIAN/symbols" 2>/dev/null || true
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./shlibs >> "$building/root/DEBIAN/shlibs" 2>/dev/null || true
 done
 grep -q '^libsndfile.so.1 ' "$building/root/DEBIAN/symbols" ||
   { echo "the arm64 root has no symbols file for libsndfile" >&2; exit 1; }
