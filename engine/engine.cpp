@@ -26,15 +26,15 @@ void FinishClipStatistics(Engine& engine, int32_t frames, int32_t channels) {
 
 void EngineProcessBlock(Engine& engine, int16_t* samples, int32_t frames, int32_t channels,
                         int32_t sampleRate) {
-    if (samples == nullptr || frames < 0 || channels <= 0 || sampleRate < kMinSampleRate ||
+    if (samples == nullptr || frames < 0 || channels <= 0 || channels > 2 || sampleRate < kMinSampleRate ||
         engine.inputCopy == nullptr) {
         return;
     }
     engine.clipCount = 0;
     const BlockCoefficients coefficients = DeriveCoefficients(engine.inputs, sampleRate);
 
-    // Any channel count but two is processed as mono: one value per frame. A block larger
-    // than the scratch copy is processed in pieces that fit it.
+    // A mono block has one value per frame. A block larger than the scratch copy is processed in
+    // pieces that fit it.
     const int32_t stride = channels == 2 ? 2 : 1;
     const int32_t pieceFrames = kInputCopyValues / stride;
     for (int32_t done = 0; done < frames; done += pieceFrames) {
