@@ -39,6 +39,14 @@ TEST(PageWheel, PanelsAtRestSitOnTheWheelAroundTheCurrentPage) {
     }
 }
 
+TEST(PageWheel, TheScopeSlidesDownForTheFirstHalfOfATurnEvenFromTheMainPage) {
+    PageWheel wheel;
+    wheel.Rest(0);
+    wheel.StartTurn(true);
+    for (int tick = 0; tick < 5; ++tick) wheel.Tick();
+    EXPECT_EQ(wheel.Scope().top, 174 + 13 * 5);
+}
+
 TEST(PageWheel, StoredPagesOutsideTheFourKeepTheRemainderRule) {
     EXPECT_EQ(PageName(4), nullptr);
     EXPECT_EQ(PageName(-1), nullptr);
