@@ -140,8 +140,8 @@ public:
     void Button1Click(TObject* sender);
     void Button2Click(TObject* sender);
     void Button3Click(TObject* sender);
-    // What "Save as" does once the dialog is closed: write the preset when a name was
-    // confirmed, refresh both lists, select the dialog's file among them and apply it.
+    // What "Save as" does once the dialog is closed with a name confirmed: write the preset,
+    // refresh both lists, select the dialog's file among them and apply it. A cancel changes nothing.
     void SaveAsChosen(bool confirmed);
 
 private:
