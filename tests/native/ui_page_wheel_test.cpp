@@ -37,14 +37,8 @@ TEST(PageWheel, PanelsAtRestSitOnTheWheelAroundTheCurrentPage) {
         EXPECT_EQ((std::vector<int>{scope.top, scope.height, scope.left, scope.width}),
                   (std::vector<int>{page == 0 ? 150 : 174, page == 0 ? 79 : 55, 5, 260}));
     }
-}
-
-TEST(PageWheel, TheScopeSlidesDownForTheFirstHalfOfATurnEvenFromTheMainPage) {
-    PageWheel wheel;
-    wheel.Rest(0);
-    wheel.StartTurn(true);
-    for (int tick = 0; tick < 5; ++tick) wheel.Tick();
-    EXPECT_EQ(wheel.Scope().top, 174 + 13 * 5);
+    // Five ticks into a turn from Main the scope is still sliding down, though Main is near the top.
+    EXPECT_EQ(ScopePanelPlace(5, -5 * kQuarterTurn / 10).top, 174 + 13 * 5);
 }
 
 TEST(PageWheel, StoredPagesOutsideTheFourKeepTheRemainderRule) {

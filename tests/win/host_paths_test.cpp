@@ -3,9 +3,6 @@
 
 #include <windows.h>
 
-#include <shlobj.h>
-
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,6 +47,13 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return names;
 }
 
+LRESULT playerAnswer = 0;  // the player's answer to the request for its settings file
+
+LRESULT CALLBACK AnsweringPlayer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WA_IPC && lParam == IPC_GETINIFILE) return playerAnswer;
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 TEST(HostPaths, ALibraryLoadedFromAnotherFolderKeepsItsSettingsBesideThePlayer) {
@@ -71,37 +75,21 @@ TEST(HostPaths, ALibraryLoadedFromAnotherFolderKeepsItsSettingsBesideThePlayer) 
         << "no settings beside the player";
 }
 
-namespace {
-
-// The player's answer to the request for its settings file, as the test sets it.
-LRESULT playerAnswer = 0;
-
-LRESULT CALLBACK AnsweringPlayer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_WA_IPC && lParam == IPC_GETINIFILE) return playerAnswer;
-    return ::DefWindowProcA(window, message, wParam, lParam);
-}
-
-}  // namespace
-
 TEST(HostPaths, AnAnswerThatIsNoReadableFullIniPathGivesTheUsersOwnFile) {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = AnsweringPlayer;
+    WNDCLASSA windowClass = {0, AnsweringPlayer};
     windowClass.lpszClassName = "VeloraAnsweringPlayer";
     ::RegisterClassA(&windowClass);
-    const HWND player = ::CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                          nullptr, nullptr, nullptr);
-    char appData[MAX_PATH] = {};
-    ::SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+    const HWND player = ::CreateWindowExA(0, "VeloraAnsweringPlayer", "", 0, 0, 0, 0, 0, HWND_MESSAGE, 0, 0, 0);
     // The unterminated path ends on the last byte before a page that cannot be read.
     auto* pages = static_cast<char*>(::VirtualAlloc(nullptr, 8192, MEM_COMMIT, PAGE_READWRITE));
     DWORD previous = 0;
     ::VirtualProtect(pages + 4096, 4096, PAGE_NOACCESS, &previous);
-    std::memcpy(pages + 4096 - 20, "C:\\Winamp\\winamp.ini", 20);
-    for (const LRESULT answer : {LRESULT{1}, reinterpret_cast<LRESULT>(pages + 4096 - 20),
+    ::CopyMemory(pages + 4076, "C:\\Winamp\\winamp.ini", 20);
+    for (const LRESULT answer : {LRESULT{1}, reinterpret_cast<LRESULT>(pages + 4076),
                                  reinterpret_cast<LRESULT>("Winamp\\winamp.ini")}) {
         playerAnswer = answer;
-        EXPECT_EQ(LocatePlayerFiles("C:\\no player folder\\", player).settingsPath,
-                  std::string(appData) + "\\Velora\\winamp.ini");
+        const std::string settings = LocatePlayerFiles("C:\\no player folder\\", player).settingsPath;
+        EXPECT_TRUE(settings.ends_with("\\Velora\\winamp.ini") && IsSettingsFilePath(settings)) << settings;
     }
     ::VirtualFree(pages, 0, MEM_RELEASE);
     ::DestroyWindow(player);

@@ -110,20 +110,12 @@ echo "settings: winamp.ini holds the stand-in's settings"
 
 # Without a display the plug-in's window cannot be made: the engine plays the stored settings all
 # the same (the defaults, written, on a first start), and the stop saves nothing over them.
-headless="$work/headless"
-mkdir -p "$headless"
-cp "$standin" "$headless/"
+mkdir -p "$work/headless" && cp "$standin" "$work/headless/"
 play_headless() {
-  env -u DISPLAY "$wine" "$headless/$(basename "$standin")" "$(windows_path "$plugin")" \
-    "$(windows_path "$work/stereo-44100-in.wav")" "$(windows_path "$1")" || fail "headless: the stand-in failed"
+  env -u DISPLAY "$wine" "$work/headless/$(basename "$standin")" "$(windows_path "$plugin")" \
+    "$(windows_path "$work/stereo-44100-in.wav")" "$(windows_path "$work/headless.wav")" || fail "headless: the stand-in failed"
 }
-play_headless "$work/headless-first.wav"
-cmp -s "$work/headless-first.wav" "$work/stereo-44100-standin.wav" || fail "headless: a first start does not play the defaults"
-grep -q '^bassout=90' "$headless/winamp.ini" && ! grep -q '^devil=' "$headless/winamp.ini" \
-  || fail "headless: a first start does not write the defaults alone"
-cp "$player/winamp.ini" "$headless/winamp.ini"
-cp "$player/winamp.ini" "$work/stored.ini"
-play_headless "$work/headless-stored.wav"
-cmp -s "$work/headless-stored.wav" "$work/settings-standin.wav" || fail "headless: the stored settings are not played"
-cmp -s "$headless/winamp.ini" "$work/stored.ini" || fail "headless: the stop changed the stored settings"
-echo "headless: the stored settings are played and kept"
+play_headless && cmp -s "$work/headless.wav" "$work/stereo-44100-standin.wav" && grep -q '^bassout=90' "$work/headless/winamp.ini" \
+  && ! grep -q '^devil=' "$work/headless/winamp.ini" || fail "headless: a first start does not play and write the defaults"
+cp "$player/winamp.ini" "$work/headless/" && play_headless && cmp -s "$work/headless.wav" "$work/settings-standin.wav" \
+  && cmp -s "$work/headless/winamp.ini" "$player/winamp.ini" || fail "headless: the stored settings are not played and kept"
