@@ -22,7 +22,7 @@ bool CanWrite(const std::string& path) {
     return true;
 }
 
-// The length of the text at `text` when it can be read and ends within MAX_PATH characters.
+// The length of the text at `text` when it can be read up to its end, within MAX_PATH characters.
 std::optional<size_t> ReadableTextLength(const char* text) {
     MEMORY_BASIC_INFORMATION region = {};
     if (::VirtualQuery(text, &region, sizeof(region)) == 0 || region.State != MEM_COMMIT) return std::nullopt;

@@ -132,7 +132,8 @@ public:
     void ShowAtStart();
     // Every control from the settings section, each moved away and back so its handler runs.
     void LoadSettings();
-    // Only after a show loaded the section: a window that never showed holds nothing of it.
+    // Only once a show has loaded the section: a window that never showed took no position, page
+    // or visibility from it, and nobody changed its controls.
     void SaveSettings();
     // "Reset All": the defaults into the section, the window and the controls.
     void Generalreset1Click(TObject* sender);
