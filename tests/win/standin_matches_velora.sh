@@ -109,10 +109,11 @@ cmp -s "$work/settings-file.wav" "$work/settings-set.wav" || fail "settings: win
 echo "settings: winamp.ini holds the stand-in's settings"
 
 # Without a display the plug-in's window cannot be made: the engine plays the stored settings all
-# the same (the defaults, written, on a first start), and the stop saves nothing over them.
+# the same (the defaults, written, on a first start), and the stop saves nothing over them. The
+# display named is not there (without one named, the 32-bit wine's runner would start its own).
 mkdir -p "$work/headless" && cp "$standin" "$work/headless/"
 play_headless() {
-  env -u DISPLAY "$wine" "$work/headless/$(basename "$standin")" "$(windows_path "$plugin")" \
+  DISPLAY=:65000 "$wine" "$work/headless/$(basename "$standin")" "$(windows_path "$plugin")" \
     "$(windows_path "$work/stereo-44100-in.wav")" "$(windows_path "$work/headless.wav")" || fail "headless: the stand-in failed"
 }
 play_headless && cmp -s "$work/headless.wav" "$work/stereo-44100-standin.wav" && grep -q '^bassout=90' "$work/headless/winamp.ini" \
