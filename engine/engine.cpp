@@ -74,7 +74,7 @@ void EngineForceSse2Pipeline(bool force) { forceSse2Pipeline.store(force, std::m
 
 void EngineProcessBlock(Engine& engine, int16_t* samples, int32_t frames, int32_t channels,
                         int32_t sampleRate) {
-    if (samples == nullptr || frames < 0 || channels <= 0 || sampleRate < kMinSampleRate ||
+    if (samples == nullptr || frames < 0 || channels <= 0 || channels > 2 || sampleRate < kMinSampleRate ||
         engine.inputCopy == nullptr) {
         return;
     }
@@ -82,8 +82,8 @@ void EngineProcessBlock(Engine& engine, int16_t* samples, int32_t frames, int32_
     const BlockCoefficients coefficients = DeriveCoefficients(engine.inputs, sampleRate);
     const bool avx512 = UseAvx512Pipeline();
 
-    // Any channel count but two is processed as mono: one value per frame. A block larger
-    // than the scratch copy is processed in pieces that fit it.
+    // A mono block has one value per frame. A block larger than the scratch copy is processed in
+    // pieces that fit it.
     const int32_t stride = channels == 2 ? 2 : 1;
     const int32_t pieceFrames = kInputCopyValues / stride;
     for (int32_t done = 0; done < frames; done += pieceFrames) {

@@ -48,7 +48,8 @@ struct Engine {
 void EngineEnterBlock(Engine& engine, int32_t sampleRate);
 
 // Processes one block of 16-bit samples in place. A block the engine cannot process (no buffer,
-// negative frames, no channels, a rate below kMinSampleRate, or no scratch copy) is left as it is.
+// negative frames, no channels or more than two, a rate below kMinSampleRate, or no scratch copy)
+// is left as it is.
 void EngineProcessBlock(Engine& engine, int16_t* samples, int32_t frames, int32_t channels,
                         int32_t sampleRate);
 

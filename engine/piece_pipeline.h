@@ -19,7 +19,7 @@
 // first within a step, so that each reads what its predecessor left one step earlier. The
 // results are those of running every frame through both channels in turn.
 //
-// Stride is the number of values per frame: 2 for stereo, 1 for every other channel count.
+// Stride is the number of values per frame: 2 for stereo, 1 for mono.
 template <int32_t Stride>
 class PiecePipeline {
 public:

@@ -49,7 +49,7 @@ int32_t Init(DspModule* record) {
     // Owned by the player's window: above it, and minimised and destroyed with it.
     ::SetWindowLongPtrA(Form_s->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hostWindow));
     // Its show loads the stored settings into the controls, which write the engine's inputs.
-    Form_s->Show();
+    Form_s->ShowAtStart();
     if (inputCopy == nullptr) inputCopy = static_cast<int16_t*>(std::malloc(kInputCopyBytes));
     engine.inputCopy = inputCopy;
     handOver.ReleaseEngine();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every system package the build and the tests need, the libjpeg-turbo source the Windows
 # builds compile, the plug-in framework the VST3, CLAP and VST2 plug-ins build against, the Debian
-# 12 root the package test installs into and, where this machine runs 32-bit x86 programs, the i386
-# root in which the win32 flavour's tests run. Safe to run again.
+# 12 root the package test installs into, the arm64 root the aarch64 flavour links against and
+# runs in and, where this machine runs 32-bit x86 programs, the i386 root in which the win32
+# flavour's tests run. Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth imagemagick xdotool debootstrap util-linux mount
   libgl-dev libx11-dev libxext-dev
-  dpkg-dev lintian ffmpeg pipewire pipewire-bin
+  dpkg-dev lintian file ffmpeg pipewire pipewire-bin
   g++-aarch64-linux-gnu qemu-user-static
 )
 
@@ -32,6 +33,7 @@ scripts=$(dirname "$0")
 "$scripts/fetch-libjpeg-source.sh"
 "$scripts/fetch-dpf-source.sh"
 "$scripts/make-deb-test-root.sh"
+"$scripts/make-arm64-sysroot.sh"
 if reason=$("$scripts/runs-i386.sh"); then
   "$scripts/make-i686-root.sh"
 else
