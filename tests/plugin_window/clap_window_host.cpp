@@ -3,7 +3,11 @@
 // host's timer; then closes it and says which gestures the window handed it.
 // Usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +24,28 @@
 #include "clap/plugin-factory.h"
 
 namespace {
+
+#ifdef _WIN32
+const char* const kWindowApi = CLAP_WINDOW_API_WIN32;
+void* OpenLibrary(const char* path) { return reinterpret_cast<void*>(LoadLibraryA(path)); }
+void* Symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+// DPF's window on Windows runs on the messages of the thread that made it.
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+#else
+const char* const kWindowApi = CLAP_WINDOW_API_X11;
+void* OpenLibrary(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
+void* Symbol(void* library, const char* name) { return dlsym(library, name); }
+// DPF's window on X11 runs on the host's timer.
+void PumpMessages() {}
+#endif
 
 clap_id timerId = CLAP_INVALID_ID;
 
@@ -72,7 +98,7 @@ constexpr double kRate = 44100;
 void PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
     static float in[2][kBlock], out[2][kBlock];
     for (uint32_t frame = 0; frame < kBlock; ++frame)
-        in[0][frame] = in[1][frame] = static_cast<float>(0.5 * std::sin(2 * M_PI * 441 * (played + frame) / kRate));
+        in[0][frame] = in[1][frame] = static_cast<float>(0.5 * std::sin(2 * 3.141592653589793 * 441 * (played + frame) / kRate));
     float* inputs[2] = {in[0], in[1]};
     float* outputs[2] = {out[0], out[1]};
     clap_audio_buffer_t input = {inputs, nullptr, 2, 0, 0}, output = {outputs, nullptr, 2, 0, 0};
@@ -96,9 +122,9 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]");
-    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return Fail(dlerror());
-    const auto* entry = static_cast<const clap_plugin_entry_t*>(dlsym(library, "clap_entry"));
+    void* library = OpenLibrary(argv[1]);
+    if (library == nullptr) return Fail("the library does not load");
+    const auto* entry = static_cast<const clap_plugin_entry_t*>(Symbol(library, "clap_entry"));
     if (entry == nullptr || !entry->init(argv[1])) return Fail("no CLAP entry");
     const auto* factory = static_cast<const clap_plugin_factory_t*>(entry->get_factory(CLAP_PLUGIN_FACTORY_ID));
     const clap_plugin_t* plugin = factory->create_plugin(factory, &kHost, "org.velora.enhancer");
@@ -106,8 +132,8 @@ int main(int argc, char** argv) {
     const auto* gui = static_cast<const clap_plugin_gui_t*>(plugin->get_extension(plugin, CLAP_EXT_GUI));
     const auto* timer =
         static_cast<const clap_plugin_timer_support_t*>(plugin->get_extension(plugin, CLAP_EXT_TIMER_SUPPORT));
-    if (gui == nullptr || timer == nullptr) return Fail("no window");
-    if (!gui->is_api_supported(plugin, CLAP_WINDOW_API_X11, true) || !gui->create(plugin, CLAP_WINDOW_API_X11, true))
+    if (gui == nullptr) return Fail("no window");
+    if (!gui->is_api_supported(plugin, kWindowApi, true) || !gui->create(plugin, kWindowApi, true))
         return Fail("the window cannot be made");
     if (argc == 4) gui->set_scale(plugin, std::atof(argv[3]));
     uint32_t width = 0, height = 0;
@@ -123,7 +149,8 @@ int main(int argc, char** argv) {
     while (std::chrono::steady_clock::now() < end) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         while (played < elapsed.count() * kRate) PlayBlock(plugin, played);
-        if (timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+        if (timer != nullptr && timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+        PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     // The window's check boxes on the Bass page, by the values it reported.

@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
-# Opens the CLAP plug-in's window in a virtual X display as large as the window, photographs the
-# Main page, turns the wheel with "Next" three times and photographs the Bass, Music and Settings
-# pages. Each photograph must show the window's sky blue, more than a plain fill, and letters in
-# the caption's blues, and no two captions may look alike. The host turned the "Bass" knob's
-# parameter to 0, so its red pointer must lie in the knob's lower left; "X2", clicked on the Bass
-# page, must reach the host as one gesture with the value 1.
-# Usage: window_pages.sh HOST PLUGIN.clap OUTPUT_FOLDER
+# Opens the CLAP plug-in's window in the test host, photographs the Main page, turns the wheel
+# with "Next" three times and photographs the Bass, Music and Settings pages. Each photograph must
+# show the window's sky blue, more than a plain fill, and letters in the caption's blues, and no
+# two captions may look alike. The host turned the "Bass" knob's parameter to 0, so its red
+# pointer must lie in the knob's lower left; "X2", clicked on the Bass page, must reach the host
+# as one gesture with the value 1. Without a display it makes a virtual one.
+# Usage: window_pages.sh OUTPUT_FOLDER PLUGIN.clap HOST_COMMAND...
 set -euo pipefail
-host=$1 plugin=$2 out=$3
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"; fi
+out=$1 plugin=$2
+shift 2
 mkdir -p "$out"
 rm -f "$out"/page-*.png
-xvfb-run -a -s "-screen 0 269x240x24" bash -c '
-  "$0" "$1" 9 > "$2/host.txt" & host=$!
-  sleep 2
-  import -window root "$2/page-main.png"
-  for page in bass music settings; do
-    xdotool mousemove 233 15 click 1
-    sleep 1.6
-    import -window root "$2/page-$page.png"
-    [ $page != bass ] || xdotool mousemove 230 76 click 1 mousemove 260 230
+
+"$@" "$plugin" 9 > "$out/host.txt" &
+host=$!
+# The window is the one visible window of its size.
+window=
+for attempt in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" | grep -q "Geometry: 269x240"; then window=$id; fi
   done
-  wait $host' "$host" "$plugin" "$out"
+  [ -z "$window" ] || break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL: no window" >&2; kill $host; exit 1; }
+sleep 1.5
+shoot() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "269x240+$X+$Y" +repage "$out/page-$1.png"
+}
+shoot main
+for page in bass music settings; do
+  xdotool mousemove --window "$window" 233 15 click 1
+  sleep 1.6
+  shoot $page
+  [ $page != bass ] || xdotool mousemove --window "$window" 230 76 click 1 mousemove --window "$window" 260 230
+done
+wait $host
 cat "$out/host.txt"
 grep -q "gestures begun 1, ended 1; X2 1, Soft 0" "$out/host.txt" || { echo "FAIL: X2 did not reach the host" >&2; exit 1; }
 
