@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every system package the build and the tests need, the libjpeg-turbo source the Windows
-# builds compile, the Debian 12 root the package test installs into and, where this machine runs
-# 32-bit x86 programs, the i386 root in which the win32 flavour's tests run. Safe to run again.
+# builds compile, the VST3 SDK source the plug-in tests build their VST3 hosts from, the Debian 12
+# root the package test installs into and, where this machine runs 32-bit x86 programs, the i386
+# root in which the win32 flavour's tests run. Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth imagemagick debootstrap util-linux mount
   dpkg-dev lintian ffmpeg pipewire pipewire-bin
-  g++-aarch64-linux-gnu qemu-user-static
+  g++-aarch64-linux-gnu binutils binutils-aarch64-linux-gnu qemu-user-static
 )
 
 missing=()
@@ -28,6 +29,7 @@ fi
 
 scripts=$(dirname "$0")
 "$scripts/fetch-libjpeg-source.sh"
+"$scripts/fetch-vst3sdk-source.sh"
 "$scripts/make-deb-test-root.sh"
 if reason=$("$scripts/runs-i386.sh"); then
   "$scripts/make-i686-root.sh"
