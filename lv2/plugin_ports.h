@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/control_names.h"
 #include "settings/engine_input_table.h"
 
 struct PluginVariant {
@@ -46,10 +47,3 @@ std::string AudioPortName(const PluginVariant& variant, bool output, int32_t cha
 std::string PortGroupUri(const PluginVariant& variant, std::string_view group);
 // The group of the control ports of a window page: the page's name in lower case.
 std::string PageGroupSymbol(std::string_view page);
-
-// A control port's symbol: the settings key, but "wide3d" for "3d", since a symbol must start
-// with a letter.
-std::string ControlPortSymbol(const EngineInputInfo& input);
-// A control port's name: the window caption with its page in front ("Bass AGC depth",
-// "Music AGC depth"), as the same caption appears on both pages and a host shows one list.
-std::string ControlPortName(const EngineInputInfo& input);

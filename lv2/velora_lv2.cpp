@@ -10,12 +10,13 @@
 #include <new>
 
 #include "engine/coefficients.h"
+#include "engine/denormals_flushed.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "lv2/denormals_flushed.h"
+#include "engine/pcm16_float.h"
+#include "engine/sample_blocks.h"
 #include "lv2/plugin_ports.h"
-#include "lv2/port_values.h"
-#include "lv2/sample_blocks.h"
+#include "settings/control_value.h"
 
 namespace {
 

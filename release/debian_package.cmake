@@ -1,5 +1,6 @@
-# The Debian package, velora_<version>_amd64.deb: /usr/bin/velora with its manual page and
-# /usr/lib/lv2/velora.lv2, as `cmake --install` lays them out under /usr, with the copyright file,
+# The Debian package, velora_<version>_amd64.deb: /usr/bin/velora with its manual page,
+# /usr/lib/lv2/velora.lv2 and the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3, /usr/lib/clap and
+# /usr/lib/vst, as `cmake --install` lays them out under /usr, with the copyright file,
 # the changelog and the PipeWire drop-in as an example. Its dependencies are those dpkg-shlibdeps
 # finds in the binaries. CPack packs it (`cpack` or the target `package`); the build packs it too,
 # as it does the zip.
@@ -35,18 +36,22 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "audio enhancer for files and LV2 hosts
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "audio enhancer for files and plug-in hosts
 Velora thickens the bass and widens and brightens music. This package holds
-velora, which enhances audio files, and velora.lv2, the same engine as an LV2
-plug-in for Ardour, Carla, Audacity, ffmpeg's lv2 filter or PipeWire's filter
-chain. Both give the same samples as the Velora plug-in for the Winamp
-player.")
+velora, which enhances audio files, and the same engine as an LV2 plug-in,
+velora.lv2, for Ardour, Carla, Audacity, ffmpeg's lv2 filter or PipeWire's
+filter chain, and as a VST3, CLAP and VST2 plug-in for Ardour, REAPER,
+Bitwig Studio and other hosts. All give the same samples as the Velora
+plug-in for the Winamp player.")
 include(CPack)
 
 set(deb ${CMAKE_BINARY_DIR}/velora_${PROJECT_VERSION}_amd64.deb)
 add_custom_command(OUTPUT ${deb}
                    COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    DEPENDS velora velora_lv2_bundle $<TARGET_FILE:velora> $<TARGET_FILE:velora_lv2>
+                           Velora-vst3 Velora-clap Velora-vst2 $<TARGET_FILE:Velora-vst3>
+                           $<TARGET_FILE:Velora-clap> $<TARGET_FILE:Velora-vst2>
+                           ${PROJECT_SOURCE_DIR}/plugin/install_plugins.cmake
                            ${VELORA_LV2_BUNDLE}/manifest.ttl ${compressed} debian/copyright
                            ${PROJECT_SOURCE_DIR}/lv2/pipewire/velora-filter-chain.conf
                            ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/cmake_install.cmake

@@ -7,8 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "lv2/port_values.h"
-#include "lv2/sample_blocks.h"
+#include "engine/pcm16_float.h"
+#include "engine/sample_blocks.h"
+#include "settings/control_value.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "lv2/port_values.h"
+#include "engine/pcm16_float.h"
 
 #if defined(__SSE2__) && !defined(VELORA_PORTABLE_PAIRS)
 #define VELORA_SSE2_SAMPLE_BLOCKS 1

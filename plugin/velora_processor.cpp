@@ -1,0 +1,98 @@
+#include "plugin/velora_processor.h"
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "engine/denormals_flushed.h"
+#include "engine/engine_state.h"
+#include "engine/sample_blocks.h"
+#include "plugin/factory_presets.h"
+#include "settings/control_names.h"
+#include "settings/control_value.h"
+#include "settings/engine_input_table.h"
+
+static_assert(kEngineParameterCount == kEngineInputCount);
+
+namespace {
+
+// The piece's output: the engine's while wet, the delayed input while bypassed. The switch takes
+// effect at the block where it changes.
+void WriteOutput(VeloraProcessor& processor, float* const* out, uint32_t count, bool wet) {
+    if (wet) {
+        FromPcm16Frames(processor.samples, 2, count, out);
+        return;
+    }
+    for (int32_t channel = 0; channel < 2; ++channel) {
+        std::memcpy(out[channel], processor.dry[channel], count * sizeof(float));
+    }
+}
+
+}  // namespace
+
+void StartProcessor(VeloraProcessor& processor, double sampleRate) {
+    processor.engine.inputCopy = processor.inputCopy;
+    ApplyEngineInputDefaults(processor.engine.inputs);
+    SetProcessorRate(processor, sampleRate);
+}
+
+void SetProcessorRate(VeloraProcessor& processor, double sampleRate) {
+    processor.sampleRate = static_cast<int32_t>(std::lround(sampleRate));
+}
+
+void ResetProcessor(VeloraProcessor& processor) {
+    processor.engine.state = EngineState();
+    processor.dryDelay = DryDelay();
+}
+
+void RunProcessor(VeloraProcessor& processor, const float* const* in, float* const* out, uint32_t frames) {
+    const DenormalsFlushed denormalsFlushed;
+    EngineEnterBlock(processor.engine, processor.sampleRate);
+    const bool wet = !processor.bypassed.load(std::memory_order_relaxed);
+    float* const dry[2] = {processor.dry[0], processor.dry[1]};
+    for (uint32_t done = 0; done < frames;) {
+        const uint32_t count = frames - done < kPieceFrames ? frames - done : kPieceFrames;
+        const float* pieceIn[2] = {in[0] + done, in[1] + done};
+        float* pieceOut[2] = {out[0] + done, out[1] + done};
+        // The whole piece is read before any of it is written, as the host may hand one buffer
+        // for both.
+        processor.dryDelay.Pass(pieceIn, count, dry);
+        ToPcm16Frames(pieceIn, 2, count, processor.samples);
+        EngineProcessBlock(processor.engine, processor.samples, static_cast<int32_t>(count), 2,
+                           processor.sampleRate);
+        WriteOutput(processor, pieceOut, count, wet);
+        done += count;
+    }
+}
+
+EngineParameter DescribeEngineParameter(uint32_t index) {
+    const EngineInputInfo& input = EngineInputTable()[index];
+    return {ControlPortName(input), ControlPortSymbol(input), input.defaultValue, input.maximum, input.IsSwitch()};
+}
+
+float ParameterValue(const VeloraProcessor& processor, uint32_t index) {
+    if (index == kBypassParameter) return processor.bypassed.load(std::memory_order_relaxed) ? 1.0f : 0.0f;
+    return static_cast<float>(GetEngineInput(processor.engine.inputs, EngineInputTable()[index]));
+}
+
+void SetParameterValue(VeloraProcessor& processor, uint32_t index, float value) {
+    if (index == kBypassParameter) {
+        processor.bypassed.store(value > 0.5f, std::memory_order_relaxed);
+        return;
+    }
+    const EngineInputInfo& input = EngineInputTable()[index];
+    SetEngineInput(processor.engine.inputs, input, ControlToInput(value, input));
+}
+
+size_t FactoryPresetCount() { return std::size(kFactoryPresets); }
+
+const char* FactoryPresetName(size_t index) { return kFactoryPresets[index].name; }
+
+void LoadFactoryPreset(VeloraProcessor& processor, size_t index) {
+    const FactoryPreset& preset = kFactoryPresets[index];
+    for (size_t i = 0; i < preset.count; ++i) {
+        if (const EngineInputInfo* input = FindEngineInput(preset.values[i].key)) {
+            SetEngineInput(processor.engine.inputs, *input, preset.values[i].value);
+        }
+    }
+}
