@@ -63,7 +63,8 @@ check() {
     validator)
       host "$runner" "$program" "$library" > "$work/validator.txt" 2>&1 \
         || { cat "$work/validator.txt"; fail "the VST3 validator failed"; }
-      grep -E "Result: [0-9]+ tests passed, 0 tests failed" "$work/validator.txt" ;;
+      grep -E "Result: [0-9]+ tests passed, 0 tests failed" "$work/validator.txt" \
+        || { cat "$work/validator.txt"; fail "the VST3 validator found faults"; } ;;
     exports)
       # Here RUNNER is the build's objdump and HOST the object format it must report.
       case $library in
@@ -73,11 +74,12 @@ check() {
       grep -q "file format $program\$" <<< "$dump" || fail "$library is not $program"
       grep -qE "(\]|\s)$entry\$" <<< "$dump" || fail "$library does not export $entry" ;;
     *) fail "unknown behaviour $behaviour" ;;
-  esac
+  esac || return 1
   echo "$format: $behaviour as expected"
 }
 
-while [ $# -ge 4 ]; do
-  check "$1" "$2" "$3" "$4"
-  shift 4
+failed=()
+for ((i = 1; i < $#; i += 4)); do
+  (check "${@:i:4}") || failed+=("${@:i:1}")
 done
+[ ${#failed[@]} -eq 0 ] || fail "$behaviour, in ${failed[*]}"

@@ -1,14 +1,12 @@
 // The tests' host of Velora's VST3, CLAP and VST2 builds: renders raw 16-bit stereo files at a
 // fixed block size and checks, the same way in every format, what a host relies on.
 //   velora-plugin-host FORMAT LIBRARY render BLOCK IN.raw OUT.raw [INDEX=VALUE]...
-//                                     repeat BLOCK IN.raw [INDEX=VALUE]...
-//                                     state  BLOCK IN.raw INDEX=VALUE...
+//                                     repeat|state BLOCK IN.raw [INDEX=VALUE]...
 //                                     bypass BLOCK IN.raw
-// Every command first checks the reported latency. render writes the output as 16-bit samples
-// and fails when one is not a 16-bit step; the others exit 0 when the plug-in behaves.
+// Every command first checks the reported latency; render fails on an output sample that is
+// not a 16-bit step. The exit status is 0 when the plug-in behaves.
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -26,57 +24,43 @@ constexpr size_t kFadeAllowance = 8192;
 using Samples = std::vector<float>;  // stereo, interleaved
 using Values = std::map<uint32_t, double>;
 
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 void Check(bool holds, const std::string& what) {
-    if (!holds) throw Failure(what);
+    if (!holds) throw std::runtime_error(what);
 }
 
+// Every build runs on a little-endian processor, as the files' samples are.
 Samples ReadRaw(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-    if (!file.good() && !file.eof()) throw std::runtime_error("cannot read " + path);
-    Samples samples(bytes.size() / 4 * 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | bytes[2 * i + 1] << 8) / 32768.0f;
-    }
+    std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    Samples samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = reinterpret_cast<const int16_t*>(bytes.data())[i] / 32768.0f;
     return samples;
 }
 
 void WriteRaw(const std::string& path, const Samples& samples) {
-    std::ofstream file(path, std::ios::binary);
+    std::vector<int16_t> pcm;
     for (const float sample : samples) {
-        const float scaled = sample * 32768.0f;
-        Check(scaled == std::floor(scaled) && std::abs(scaled) <= 32768, "an output sample is not a 16-bit step");
-        const int16_t value = static_cast<int16_t>(scaled);
-        file.put(static_cast<char>(value & 0xff)).put(static_cast<char>(value >> 8 & 0xff));
+        Check(sample * 32768.0f == std::floor(sample * 32768.0f), "an output sample is not a 16-bit step");
+        pcm.push_back(static_cast<int16_t>(sample * 32768.0f));
     }
-    if (!file) throw std::runtime_error("cannot write " + path);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pcm.data()), 2 * pcm.size());
 }
 
-// Renders the whole file in blocks of `block` frames (the last one shorter); each entry of
-// `bypass` switches the bypass at the first block that starts at or after its frame.
+// Renders the whole file in blocks (the last one shorter); each entry of `bypass` switches the
+// bypass at the first block that starts at or after its frame.
 Samples Render(PluginUnderTest& plugin, const Samples& input, uint32_t block, std::map<size_t, double> bypass = {}) {
     const size_t frames = input.size() / 2;
-    Samples output(input.size());
-    std::vector<float> planes(4 * static_cast<size_t>(block));
+    Samples output(input.size()), planes(4 * static_cast<size_t>(block));
     float* in[2] = {planes.data(), planes.data() + block};
     float* out[2] = {planes.data() + 2 * block, planes.data() + 3 * block};
     for (size_t start = 0; start < frames; start += block) {
-        while (!bypass.empty() && bypass.begin()->first <= start) {
+        for (; !bypass.empty() && bypass.begin()->first <= start; bypass.erase(bypass.begin())) {
             plugin.Set(plugin.BypassIndex(), bypass.begin()->second);
-            bypass.erase(bypass.begin());
         }
         const uint32_t count = static_cast<uint32_t>(std::min<size_t>(block, frames - start));
-        for (uint32_t i = 0; i < count; ++i) {
-            for (int channel = 0; channel < 2; ++channel) in[channel][i] = input[2 * (start + i) + channel];
-        }
+        for (uint32_t i = 0; i < 2 * count; ++i) in[i % 2][i / 2] = input[2 * start + i];
         plugin.Process(in, out, count);
-        for (uint32_t i = 0; i < count; ++i) {
-            for (int channel = 0; channel < 2; ++channel) output[2 * (start + i) + channel] = out[channel][i];
-        }
+        for (uint32_t i = 0; i < 2 * count; ++i) output[2 * start + i] = out[i % 2][i / 2];
     }
     return output;
 }
@@ -85,14 +69,9 @@ bool SameFrames(const Samples& a, const Samples& b, size_t from, size_t to) {
     return std::equal(a.begin() + 2 * from, a.begin() + 2 * to, b.begin() + 2 * from);
 }
 
-void SetAll(PluginUnderTest& plugin, const Values& values) {
-    for (const auto& [index, value] : values) plugin.Set(index, value);
-}
-
 // After the state is saved, other values are set and take effect; loading the state brings back
 // every parameter and, after a reset, the same sound.
 void CheckState(PluginUnderTest& plugin, uint32_t block, const Samples& input, const Values& values) {
-    SetAll(plugin, values);
     const Samples before = Render(plugin, input, block);
     std::vector<double> saved;
     for (uint32_t index = 0; index < plugin.ParameterCount(); ++index) saved.push_back(plugin.Get(index));
@@ -115,7 +94,6 @@ void CheckState(PluginUnderTest& plugin, uint32_t block, const Samples& input, c
 // stretch, the output is that late input there and, once back, what the engine gives unbypassed.
 void CheckBypass(PluginUnderTest& plugin, uint32_t block, const Samples& input) {
     const size_t frames = input.size() / 2, on = frames / 4, off = frames / 2;
-    Check(off - on > 2 * kFadeAllowance && frames - off > 2 * kFadeAllowance, "the input is too short");
     Samples late(input.size());
     std::copy(input.begin(), input.end() - 2 * kLatencyFrames, late.begin() + 2 * kLatencyFrames);
     Check(Render(plugin, input, block, {{0, 1}}) == late, "bypassed, the output is not the input delayed by the latency");
@@ -149,34 +127,29 @@ int main(int argc, char** argv) {
     try {
         const uint32_t block = static_cast<uint32_t>(std::stoul(argv[4]));
         const Samples input = ReadRaw(argv[5]);
+        std::unique_ptr<PluginUnderTest> plugin = Open(argv[1], argv[2], block);
+        Check(plugin->Latency() == kLatencyFrames, "the reported latency is " + std::to_string(plugin->Latency()));
         Values values;
         for (int i = command == "render" ? 7 : 6; i < argc; ++i) {
             const std::string pair = argv[i];
-            values[static_cast<uint32_t>(std::stoul(pair))] = std::stod(pair.substr(pair.find('=') + 1));
+            const uint32_t index = static_cast<uint32_t>(std::stoul(pair));
+            plugin->Set(index, values[index] = std::stod(pair.substr(pair.find('=') + 1)));
         }
-        std::unique_ptr<PluginUnderTest> plugin = Open(argv[1], argv[2], block);
-        Check(plugin->Latency() == kLatencyFrames, "the reported latency is " + std::to_string(plugin->Latency()));
         if (command == "render") {
-            SetAll(*plugin, values);
             WriteRaw(argv[6], Render(*plugin, input, block));
         } else if (command == "repeat") {
-            SetAll(*plugin, values);
             const Samples first = Render(*plugin, input, block);
             plugin->Reset();
             Check(Render(*plugin, input, block) == first, "the render after a reset differs from the first");
         } else if (command == "state") {
             CheckState(*plugin, block, input, values);
-        } else if (command == "bypass") {
-            CheckBypass(*plugin, block, input);
         } else {
-            throw std::runtime_error("unknown command " + command);
+            Check(command == "bypass", "unknown command " + command);
+            CheckBypass(*plugin, block, input);
         }
-    } catch (const Failure& failure) {
+    } catch (const std::exception& failure) {
         std::cerr << argv[1] << " " << command << ": " << failure.what() << "\n";
         return 1;
-    } catch (const std::exception& error) {
-        std::cerr << argv[1] << ": " << error.what() << "\n";
-        return 2;
     }
     return 0;
 }

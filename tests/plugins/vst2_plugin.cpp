@@ -1,6 +1,5 @@
-// Velora's VST2 library through the VST2 header DPF ships: parameters normalised by the ranges
-// the plug-in reports, the state as the plug-in's chunk where it offers one and as its
-// parameters where it does not, as hosts keep it.
+// Velora's VST2 library through the VST2 header DPF ships, parameters normalised by the ranges
+// the plug-in reports.
 
 #include <cstddef>
 #ifndef _WIN32
@@ -8,15 +7,11 @@
 #endif
 #include <xaymar-vst2/vst.h>
 
-#include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "plugin_under_test.h"
 
 namespace {
-
-constexpr int32_t kProgramChunksFlag = 1 << 5;
 
 uint32_t gMaxBlock = 0;
 
@@ -68,29 +63,18 @@ public:
         Control(VST_EFFECT_OPCODE_SUSPEND, 0, 0);
         Control(VST_EFFECT_OPCODE_SUSPEND, 0, 1);
     }
+    // DPF's VST2 library offers a chunk only with a window, which Velora's has not: hosts keep
+    // the parameters.
     std::vector<char> SaveState() override {
-        if (effect_->flags & kProgramChunksFlag) {
-            void* chunk = nullptr;
-            const intptr_t size = Control(VST_EFFECT_OPCODE_17, 0, 0, &chunk);
-            if (size <= 0 || chunk == nullptr) throw std::runtime_error("no VST2 chunk");
-            return std::vector<char>(static_cast<char*>(chunk), static_cast<char*>(chunk) + size);
-        }
         std::vector<char> state(ParameterCount() * sizeof(float));
         for (uint32_t index = 0; index < ParameterCount(); ++index) {
-            const float value = effect_->get_parameter(effect_, index);
-            std::memcpy(state.data() + index * sizeof(float), &value, sizeof(float));
+            reinterpret_cast<float*>(state.data())[index] = effect_->get_parameter(effect_, index);
         }
         return state;
     }
     void LoadState(const std::vector<char>& state) override {
-        if (effect_->flags & kProgramChunksFlag) {
-            Control(VST_EFFECT_OPCODE_18, 0, static_cast<intptr_t>(state.size()), const_cast<char*>(state.data()));
-            return;
-        }
         for (uint32_t index = 0; index < ParameterCount(); ++index) {
-            float value;
-            std::memcpy(&value, state.data() + index * sizeof(float), sizeof(float));
-            effect_->set_parameter(effect_, index, value);
+            effect_->set_parameter(effect_, index, reinterpret_cast<const float*>(state.data())[index]);
         }
     }
 
