@@ -1,9 +1,16 @@
 // The CLAP entry: DPF's, but with a reset, which DPF leaves empty. A host resets a plug-in
 // before it renders from another place and expects it to start from its power-on state then.
 
+// DPF's entry, renamed, stays inside the library: only the entry below is exported.
+#include "src/DistrhoDefines.h"
+#pragma push_macro("DISTRHO_PLUGIN_EXPORT")
+#undef DISTRHO_PLUGIN_EXPORT
+#define DISTRHO_PLUGIN_EXPORT extern "C"
+#define CLAP_EXPORT
 #define clap_entry dpf_clap_entry
 #include "DistrhoPluginMain.cpp"
 #undef clap_entry
+#pragma pop_macro("DISTRHO_PLUGIN_EXPORT")
 
 #include <new>
 
