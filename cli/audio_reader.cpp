@@ -6,23 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 #include "cli/command_failure.h"
+#include "cli/sample_scale.h"
 #include "cli/sndfile_open_lock.h"
 #include "cli/sndfile_reason.h"
-
-namespace {
-
-// Full scale is 1.0 as libsndfile scales 16-bit samples (1/32768); values beyond it are limited,
-// and a sample that is not a number becomes silence.
-int16_t SampleFromFloat(float value) {
-    const double scaled = std::isnan(value) ? 0.0 : std::clamp(value * 32768.0, -32768.0, 32767.0);
-    return static_cast<int16_t>(std::lrint(scaled));
-}
-
-}  // namespace
 
 AudioReader::AudioReader(const std::string& path) : path_(path) {
     struct stat status {};

@@ -13,6 +13,7 @@
 
 #include "cli/command_failure.h"
 #include "cli/interrupt_cleanup.h"
+#include "cli/sample_scale.h"
 #include "cli/sndfile_open_lock.h"
 #include "cli/sndfile_reason.h"
 
@@ -27,30 +28,53 @@ std::string TemporaryNameFor(const std::filesystem::path& target) {
     return (folder / name).string();
 }
 
-// mkstemp makes the file private; the result gets the permissions of any newly created file.
-mode_t NewFileMode() {
+// The permissions of any newly created file. Read once, before any thread starts: reading the
+// mask means setting it for a moment, and a file another thread created then would get none.
+const mode_t kNewFileMode = [] {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}();
+
+// As many links as the kernel follows in one name.
+constexpr int kMaxLinkHops = 40;
+
+// The file a name stands for, symbolic links followed: the result replaces that file and the
+// links stay. A link to no file yet names the file to create.
+std::string FollowLinks(const std::string& path) {
+    std::filesystem::path name = path;
+    for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, notALink);
+        if (notALink) return name.string();
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    throw RuntimeFailure("cannot write '" + path + "': " + std::strerror(ELOOP));
+}
+
+// mkstemp makes the temporary private; a replaced file keeps its own permissions.
+mode_t OutputMode(const std::string& target) {
+    struct stat status {};
+    return ::stat(target.c_str(), &status) == 0 ? status.st_mode & 07777 : kNewFileMode;
 }
 
 }  // namespace
 
 AudioWriter::AudioWriter(const std::string& path, const OutputFormat& format, int32_t sampleRate,
                          int32_t channels)
-    : path_(path), format_(format), channels_(channels) {
-    const std::filesystem::path target(path);
+    : path_(path), target_(FollowLinks(path)), format_(format), channels_(channels) {
     struct stat status {};
-    if (!target.has_filename() || (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) {
+    if (!std::filesystem::path(path).has_filename() ||
+        (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) {
         Fail("it is a folder");
     }
 
-    std::string name = TemporaryNameFor(target);
+    std::string name = TemporaryNameFor(target_);
     descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor_ < 0) Fail(std::strerror(errno));
     temporaryPath_ = name;
     interruptPlace_ = RemoveOnInterrupt(temporaryPath_);
-    ::fchmod(descriptor_, NewFileMode());
+    ::fchmod(descriptor_, OutputMode(target_));
 
     SF_INFO info{};
     info.samplerate = sampleRate;
@@ -86,7 +110,7 @@ void AudioWriter::Write(const int16_t* samples, int64_t frames) {
     if (format_.encodesFloat) {
         floatSamples_.resize(static_cast<size_t>(frames) * channels_);
         std::transform(samples, samples + floatSamples_.size(), floatSamples_.begin(),
-                       [](int16_t sample) { return sample / 32768.0f; });
+                       FloatFromSample);
         written = sf_writef_float(file_, floatSamples_.data(), frames);
     } else {
         written = sf_writef_short(file_, samples, frames);
@@ -103,7 +127,7 @@ void AudioWriter::Commit() {
     if (::close(descriptor_) != 0 && error == 0) error = errno;
     descriptor_ = -1;
     if (error != 0) Fail(std::strerror(error));
-    if (std::rename(temporaryPath_.c_str(), path_.c_str()) != 0) Fail(std::strerror(errno));
+    if (std::rename(temporaryPath_.c_str(), target_.c_str()) != 0) Fail(std::strerror(errno));
     temporaryPath_.clear();
     StopRemovingOnInterrupt(interruptPlace_);
     interruptPlace_ = -1;

@@ -1,7 +1,8 @@
 #pragma once
 // A 16-bit audio file written under a temporary name in its folder and renamed into place by
 // Commit(): until then the target is never touched, and a writer dropped before Commit()
-// removes its temporary file.
+// removes its temporary file. A replaced file keeps its permissions, and a symbolic link keeps
+// pointing at the file, which the result replaces.
 
 #include <sndfile.h>
 
@@ -28,6 +29,7 @@ private:
     void Fail(const std::string& reason) const;
 
     std::string path_;
+    std::string target_;  // the file path_ stands for, links followed
     OutputFormat format_;
     int32_t channels_;
     std::vector<float> floatSamples_;

@@ -12,15 +12,16 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "cli/batch_plan.h"
 #include "cli/command_failure.h"
-#include "cli/file_enhancement.h"
 #include "cli/process_steps.h"
 #include "cli/progress_bar.h"
+#include "cli/stream_enhancement.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void CheckNoInputIsReplaced(const std::vector<BatchJob>& jobs) {
                              "'; choose another --out-dir");
         }
     }
+}
+
+std::string NoFormatReason(const BatchJob& job) {
+    return "cannot tell the format of an output for '" + job.input + "' from its name; choose one with --format (" +
+           KnownOutputExtensions() + ")";
 }
 
 struct Report {
@@ -125,26 +131,68 @@ private:
     size_t finished_ = 0;
 };
 
-Report RunJob(const BatchJob& job, const ProcessRequest& request, const StoredTexts& stored, BatchState& state,
-              size_t index) {
+// Enhances the jobs [first, end) as one stream, reporting each output once it is in place. A
+// failure ends the stream: the first job not yet reported carries the reason, the others are
+// counted as failed without a line of their own.
+void RunStream(const ProcessRequest& request, const StoredTexts& stored, BatchState& state, size_t first,
+               size_t end) {
+    StreamEnhancement stream(stored, request.assignments, request.blockFrames, request.timing);
+    size_t reported = first;
+    auto reportWritten = [&] {
+        for (const WrittenFile& file : stream.TakeWritten()) state.Finished(reported++, {false, WroteLine(file)});
+    };
     try {
-        if (!job.format) {
-            throw RuntimeFailure("cannot tell the format of an output for '" + job.input +
-                                 "' from its name; choose one with --format (" + KnownOutputExtensions() + ")");
+        for (size_t index = first; index < end; ++index) {
+            const BatchJob& job = state.Jobs()[index];
+            if (!job.format) throw RuntimeFailure(NoFormatReason(job));
+            stream.Open(job.input, job.output, *job.format);
+            while (stream.Advance()) {
+                state.Advanced(index, stream.Done(), stream.Frames());
+                reportWritten();
+            }
+            reportWritten();
         }
-        FileEnhancement enhancement(job.input, job.output, *job.format, stored, request.assignments,
-                                    request.blockFrames);
-        while (enhancement.Advance()) state.Advanced(index, enhancement.Done(), enhancement.Frames());
-        enhancement.Commit();
-        return {false, WroteLine(job.output, *job.format, enhancement)};
+        stream.Finish();
+        reportWritten();
     } catch (const std::exception& error) {
-        return {true, std::string("velora: ") + error.what() + "\n"};
+        reportWritten();
+        std::string line = std::string("velora: ") + error.what() + "\n";
+        for (; reported < end; ++reported) state.Finished(reported, {true, std::exchange(line, "")});
     }
 }
 
 void Work(const ProcessRequest& request, const StoredTexts& stored, BatchState& state) {
+    if (request.gapless) return RunStream(request, stored, state, 0, state.Jobs().size());
     for (size_t index; (index = state.TakeJob()) < state.Jobs().size();) {
-        state.Finished(index, RunJob(state.Jobs()[index], request, stored, state, index));
+        RunStream(request, stored, state, index, index + 1);
+    }
+}
+
+std::string Shape(const AudioReader& reader) {
+    const int32_t channels = reader.Channels();
+    return std::to_string(reader.SampleRate()) + " Hz " +
+           (channels == 1 ? "mono" : channels == 2 ? "stereo" : std::to_string(channels) + " channels");
+}
+
+// Files joined into one stream must share their rate and channels, and each must have an output
+// format; checked before anything is written.
+void CheckOneStream(const std::vector<BatchJob>& jobs) {
+    std::string mismatches;
+    std::optional<AudioReader> first;
+    for (const BatchJob& job : jobs) {
+        if (!job.format) throw RuntimeFailure(NoFormatReason(job));
+        if (!first) {
+            first.emplace(job.input);
+            continue;
+        }
+        const AudioReader reader(job.input);
+        if (reader.SampleRate() != first->SampleRate() || reader.Channels() != first->Channels()) {
+            mismatches += (mismatches.empty() ? "'" : ", '") + job.input + "' (" + Shape(reader) + ")";
+        }
+    }
+    if (!mismatches.empty()) {
+        throw RuntimeFailure("--gapless joins files of one sample rate and channel count, as '" + jobs[0].input +
+                             "' (" + Shape(*first) + "); these differ: " + mismatches);
     }
 }
 
@@ -154,11 +202,12 @@ void RunBatchCommand(const ProcessRequest& request) {
     const std::vector<BatchJob> jobs = PlanBatch(request.inputs, request.outFolder, request.formatExtension);
     CheckNoInputIsReplaced(jobs);
     const StoredTexts stored = ReadStoredTexts(request);
+    if (request.gapless) CheckOneStream(jobs);
     CreateFolder(request.outFolder);
 
     BatchState state(jobs);
-    const int32_t workerCount = static_cast<int32_t>(
-        std::min<size_t>(jobs.size(), request.jobs > 0 ? request.jobs : ProcessorCount()));
+    const int32_t workerCount = request.gapless ? 1 : static_cast<int32_t>(std::min<size_t>(
+        jobs.size(), request.jobs > 0 ? request.jobs : ProcessorCount()));
     std::vector<std::jthread> workers;
     for (int32_t worker = 0; worker < workerCount; ++worker) {
         workers.emplace_back([&] { Work(request, stored, state); });
@@ -169,7 +218,7 @@ void RunBatchCommand(const ProcessRequest& request) {
     for (std::vector<Report> reports; state.WaitForReports(reports);) {
         for (const Report& report : reports) {
             failed += report.failed;
-            if (!report.failed && request.quiet) continue;
+            if (report.line.empty() || (!report.failed && request.quiet)) continue;
             progress.Clear();
             std::fputs(report.line.c_str(), report.failed ? stderr : stdout);
             std::fflush(report.failed ? stderr : stdout);

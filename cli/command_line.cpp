@@ -91,6 +91,10 @@ CommandRequest ParseProcess(std::span<const std::string_view> arguments) {
             request.blockFrames = ParseCount(option, cursor.TakeValueOf(option), kMaxBlockFrames);
         } else if (option == "--quiet") {
             request.quiet = true;
+        } else if (option == "--as-player") {
+            request.timing = StreamTiming::AsPlayer;
+        } else if (option == "--gapless") {
+            request.gapless = true;
         } else if (option == "--out-dir") {
             request.outFolder = TakeFileName(cursor, option);
         } else if (option == "--format") {
@@ -103,11 +107,14 @@ CommandRequest ParseProcess(std::span<const std::string_view> arguments) {
     }
     if (!request.outFolder.empty()) {
         if (files.empty()) throw UsageError("process --out-dir needs at least one input file");
+        if (request.gapless && request.jobs > 1) {
+            throw UsageError("--gapless enhances the files one after the other: --jobs above 1 cannot go with it");
+        }
         request.inputs.assign(files.begin(), files.end());
         return request;
     }
-    if (!request.formatExtension.empty() || request.jobs != 0) {
-        throw UsageError("--format and --jobs go with --out-dir (try 'velora process --help')");
+    if (!request.formatExtension.empty() || request.jobs != 0 || request.gapless) {
+        throw UsageError("--format, --jobs and --gapless go with --out-dir (try 'velora process --help')");
     }
     if (files.size() != 2) {
         throw UsageError("process needs an input and an output file (try 'velora process --help')");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/input_assignment.h"
+#include "cli/stream_timing.h"
 #include "engine/engine.h"
 
 // The block the player hands the plug-in most often.
@@ -42,6 +43,9 @@ struct ProcessRequest {
     std::string presetFile;    // a preset file, or empty
     std::vector<InputAssignment> assignments;
     int32_t blockFrames = kDefaultBlockFrames;
+    StreamTiming timing = StreamTiming::Aligned;
+    // With outFolder: the inputs in order are one stream, as an album played without gaps.
+    bool gapless = false;
     bool quiet = false;
 };
 

@@ -17,8 +17,8 @@ const char* const kGeneral =
     "\n"
     "usage:\n"
     "  velora process IN OUT [--settings FILE] [--preset FILE] [--set KEY=VALUE]...\n"
-    "                 [--block FRAMES] [--quiet]\n"
-    "  velora process IN... --out-dir DIR [--format EXT] [--jobs N] [options as above]\n"
+    "                 [--block FRAMES] [--as-player] [--quiet]\n"
+    "  velora process IN... --out-dir DIR [--format EXT] [--jobs N | --gapless] [options as above]\n"
     "  velora demo [FOLDER]\n"
     "  velora presets-to-lv2 FOLDER [--out BUNDLE]\n"
     "  velora --help | --version\n"
@@ -45,8 +45,9 @@ std::string SettingsTable() {
 
 std::string ProcessHelp() {
     return "usage: velora process IN OUT [--settings FILE] [--preset FILE] [--set KEY=VALUE]...\n"
-           "                             [--block FRAMES] [--quiet]\n"
-           "       velora process IN... --out-dir DIR [--format EXT] [--jobs N] [the options above]\n"
+           "                             [--block FRAMES] [--as-player] [--quiet]\n"
+           "       velora process IN... --out-dir DIR [--format EXT] [--jobs N | --gapless]\n"
+           "                      [the options above]\n"
            "\n"
            "Enhances the audio file IN into OUT with the engine of the Velora plug-in, starting from its\n"
            "power-on state with every setting at its default unless --settings, --preset or --set\n"
@@ -58,7 +59,15 @@ std::string ProcessHelp() {
            "       " + KnownOutputExtensions() + ".\n"
            "       Ogg Vorbis and MP3 are lossy; every other format holds 16-bit samples.\n"
            "       OUT is written under a temporary name in its folder and renamed when complete: a run\n"
-           "       that fails leaves no OUT behind, and an existing OUT as it was. OUT must not be IN.\n"
+           "       that fails leaves no OUT behind and an existing OUT as it was; a replaced OUT keeps\n"
+           "       its permissions (a symbolic link stays, its file is replaced). OUT must not be IN.\n"
+           "\n"
+           "OUT lines up with IN. The engine looks 199 frames ahead (4.5 ms at 44,100 Hz), so what\n"
+           "comes out of it is that much late; velora drops those first 199 frames and at the end feeds\n"
+           "the engine 199 silent frames to bring out the last ones, so every frame of OUT is the\n"
+           "enhanced frame of IN at the same place, and nothing is cut off. --as-player gives instead\n"
+           "what the plug-in in the player gives: the same audio 199 frames late, starting with\n"
+           "silence and without IN's last 199 frames.\n"
            "\n"
            "With --out-dir every file named is an input, and each is enhanced into DIR (created if\n"
            "missing) under its own name with the extension of --format, or its own extension. The files\n"
@@ -67,6 +76,16 @@ std::string ProcessHelp() {
            "the others complete, and the exit status is then 1. Two inputs that would be written to one\n"
            "output (a/x.wav and b/x.flac with --format wav), or an output that would replace its input,\n"
            "stop the run before any file is written.\n"
+           "\n"
+           "Each file is enhanced on its own, from the engine's power-on state. For an album that plays\n"
+           "without gaps, --gapless makes the files, in the order named, one stream: the engine goes\n"
+           "on from each file into the next, its gains are not restarted at a join (where they would\n"
+           "click), and each output still gets exactly its input's frames, so that the outputs played\n"
+           "one after the other are, sample for sample, the joined inputs enhanced at once. The files\n"
+           "must share one sample rate and channel count; otherwise the run stops before any file is\n"
+           "written, naming the files that differ. A file that fails ends the stream there: neither\n"
+           "its output nor those after it are written (nor the output before it that still waited for\n"
+           "its last frames).\n"
            "\n"
            "options:\n"
            "  --settings FILE  takes the settings from the \"" + std::string(kSettingsSection) +
@@ -87,11 +106,14 @@ std::string ProcessHelp() {
            "                   larger than its scratch copy (" + std::to_string(kMaxPieceFrames) +
            " stereo frames) in pieces. The enhanced\n"
            "                   audio is the same for any size.\n"
+           "  --as-player      writes the output as the plug-in in the player makes it, 199 frames\n"
+           "                   late (see above), for comparing with the player\n"
            "  --out-dir DIR    enhances every IN into the folder DIR\n"
            "  --format EXT     with --out-dir: the format of every output, by its extension\n"
            "  --jobs N         with --out-dir: files enhanced at a time, 1 to " + std::to_string(kMaxJobs) +
            " (default: one per\n"
            "                   processor)\n"
+           "  --gapless        with --out-dir: the files in the order named are one stream (see above)\n"
            "  --quiet          prints nothing but errors: no progress bar, no summary\n"
            "  --help           shows this text\n"
            "\n"
@@ -106,7 +128,8 @@ std::string ProcessHelp() {
            "  velora process talk.wav talk.ogg --set 3d=0 --set bassout=40 --set loudness=1\n"
            "  velora process song.flac song.wav --settings winamp.ini --preset Rock" + kPresetExtension +
            " --set dry=60\n"
-           "  velora process album/*.flac --out-dir enhanced --format wav --preset Rock" + kPresetExtension + "\n";
+           "  velora process album/*.flac --out-dir enhanced --format wav --preset Rock" + kPresetExtension + "\n"
+           "  velora process live/*.flac --out-dir enhanced --gapless\n";
 }
 
 std::string DemoHelp() {
@@ -131,7 +154,12 @@ std::string PresetsToLv2Help() {
            "\n"
            "  --out BUNDLE  the bundle folder to write (default ~/.lv2/velora-presets.lv2, where hosts\n"
            "                look); its manifest.ttl and presets.ttl are replaced, so run it again after\n"
-           "                adding or removing presets\n";
+           "                adding or removing presets. The folder of a plug-in (velora.lv2 itself) is\n"
+           "                refused: replacing its manifest would hide the plug-in from the hosts.\n"
+           "\n"
+           "The presets' URIs are urn:velora:enhancer:user-preset:NAME, apart from the factory presets'\n"
+           "urn:velora:enhancer:preset:NAME, so that a preset named as a factory preset shows as a\n"
+           "preset of its own.\n";
 }
 
 }  // namespace

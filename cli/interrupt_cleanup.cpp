@@ -30,6 +30,9 @@ extern "C" void RemovePendingAndDie(int signalNumber) {
 void InstallHandlers() {
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction action {};
+        // A signal the caller ignores (nohup, a script's trap '' HUP) must not stop the run.
+        if (::sigaction(signalNumber, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        action = {};
         action.sa_handler = RemovePendingAndDie;
         sigemptyset(&action.sa_mask);
         ::sigaction(signalNumber, &action, nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Removes the temporary outputs when the process is interrupted (Ctrl-C, hang-up, termination):
 // no destructor runs then, and the half-written files would stay behind. Each writer, on any
-// thread, holds one of kMaxPendingRemovals places.
+// thread, holds one of kMaxPendingRemovals places. A signal ignored when the first writer starts
+// (under nohup, say) stays ignored.
 
 #include <string>
 

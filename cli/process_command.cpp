@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "cli/command_failure.h"
-#include "cli/file_enhancement.h"
 #include "cli/output_format.h"
 #include "cli/process_steps.h"
 #include "cli/progress_bar.h"
+#include "cli/stream_enhancement.h"
 
 namespace {
 
@@ -24,14 +24,16 @@ void RunProcessCommand(const ProcessRequest& request) {
                          KnownOutputExtensions() + ")");
     }
     const StoredTexts stored = ReadStoredTexts(request);
-    FileEnhancement enhancement(request.input, request.output, *format, stored, request.assignments,
-                                request.blockFrames);
+    StreamEnhancement enhancement(stored, request.assignments, request.blockFrames, request.timing);
+    enhancement.Open(request.input, request.output, *format);
     const bool showProgress = !request.quiet && ::isatty(STDERR_FILENO) &&
                               enhancement.Frames() > kProgressMinSeconds * enhancement.SampleRate();
     ProgressBar progress(enhancement.Frames(), showProgress);
     while (enhancement.Advance()) progress.Update(enhancement.Done());
     progress.Finish();
-    enhancement.Commit();
+    enhancement.Finish();
 
-    if (!request.quiet) std::fputs(WroteLine(request.output, *format, enhancement).c_str(), stdout);
+    for (const WrittenFile& file : enhancement.TakeWritten()) {
+        if (!request.quiet) std::fputs(WroteLine(file).c_str(), stdout);
+    }
 }

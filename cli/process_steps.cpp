@@ -43,9 +43,9 @@ StoredTexts ReadStoredTexts(const ProcessRequest& request) {
     return stored;
 }
 
-std::string WroteLine(const std::string& output, const OutputFormat& format, const FileEnhancement& enhancement) {
+std::string WroteLine(const WrittenFile& file) {
     char details[128];
-    std::snprintf(details, sizeof details, "%s, %d Hz %s, %.1f s\n", format.name, enhancement.SampleRate(),
-                  ChannelWord(enhancement.Channels()), static_cast<double>(enhancement.Done()) / enhancement.SampleRate());
-    return "wrote '" + output + "': " + details;
+    std::snprintf(details, sizeof details, "%s, %d Hz %s, %.1f s\n", file.formatName, file.sampleRate,
+                  ChannelWord(file.channels), static_cast<double>(file.frames) / file.sampleRate);
+    return "wrote '" + file.path + "': " + details;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/command_line.h"
-#include "cli/file_enhancement.h"
+#include "cli/stream_enhancement.h"
 #include "cli/input_assignment.h"
 #include "cli/output_format.h"
 
@@ -15,4 +15,4 @@
 StoredTexts ReadStoredTexts(const ProcessRequest& request);
 
 // "wrote 'OUT': WAV 16-bit, 44100 Hz stereo, 1.5 s\n"
-std::string WroteLine(const std::string& output, const OutputFormat& format, const FileEnhancement& enhancement);
+std::string WroteLine(const WrittenFile& file);

@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Lv2Preset> presets;
     try {
-        presets = ReadPresetFolder(argv[3]);
+        presets = ReadPresetFolder(argv[3], PresetOrigin::Factory);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velora-lv2-ttl: %s\n", error.what());
         return 1;

@@ -23,7 +23,7 @@ bool SortsBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder) {
+std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder, PresetOrigin origin) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     if (error) throw std::runtime_error("cannot read the folder '" + folder + "': " + error.message());
@@ -46,7 +46,7 @@ std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder) {
             throw std::runtime_error("cannot read the preset file '" + file.string() + "': " + std::strerror(errno));
         }
         ApplyStoredPreset(*inputs, *text);
-        Lv2Preset preset{PresetListName(file.filename().string()), {}};
+        Lv2Preset preset{PresetListName(file.filename().string()), origin, {}};
         for (const char* key : PresetKeys()) {
             const EngineInputInfo* input = FindEngineInput(key);
             preset.values.emplace_back(input, GetEngineInput(*inputs, *input));

@@ -9,4 +9,4 @@
 // Every ordinary, visible NAME.velora in the folder, read as the player's window applies it, in
 // the order of the window's list. Throws std::runtime_error when the folder cannot be read, a
 // file cannot be read or there is no preset file.
-std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder);
+std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder, PresetOrigin origin);

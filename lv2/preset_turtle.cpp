@@ -64,7 +64,7 @@ std::string PresetHead(const Lv2Preset& preset) {
         plugins += (plugins.empty() ? "<" : ", <") + std::string(variant.uri) + ">";
     }
     std::string head = "<";
-    head += PresetUri(preset.name);
+    head += PresetUri(preset.origin, preset.name);
     head += ">\n    a pset:Preset ;\n    lv2:appliesTo ";
     head += plugins;
     head += " ;\n";
@@ -73,8 +73,9 @@ std::string PresetHead(const Lv2Preset& preset) {
 
 }  // namespace
 
-std::string PresetUri(std::string_view name) {
-    std::string uri = std::string(PluginVariants()[0].uri) + ":preset:";
+std::string PresetUri(PresetOrigin origin, std::string_view name) {
+    std::string uri = PluginVariants()[0].uri;
+    uri += origin == PresetOrigin::Factory ? ":preset:" : ":user-preset:";
     for (const char c : name) {
         if (IsUnreserved(static_cast<unsigned char>(c))) {
             uri += c;

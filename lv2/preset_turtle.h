@@ -11,17 +11,23 @@
 
 #include "settings/engine_input_table.h"
 
+// Where a preset comes from. Each origin has URIs of its own, so that a user's preset named as a
+// factory preset is a second preset, not a second set of values for the same one.
+enum class PresetOrigin { Factory, Converted };
+
 struct Lv2Preset {
     std::string name;
+    PresetOrigin origin;
     std::vector<std::pair<const EngineInputInfo*, int32_t>> values;
 };
 
 inline constexpr char kPresetManifestFile[] = "manifest.ttl";
 inline constexpr char kPresetDescriptionFile[] = "presets.ttl";
 
-// The preset's URI: the stereo plug-in's URI, ":preset:" and the name with every byte but
-// letters, digits and "-._~" percent-encoded.
-std::string PresetUri(std::string_view name);
+// The preset's URI: the stereo plug-in's URI, ":preset:" for a factory preset or ":user-preset:"
+// for a converted one, and the name with every byte but letters, digits and "-._~"
+// percent-encoded.
+std::string PresetUri(PresetOrigin origin, std::string_view name);
 
 // manifest.ttl names each preset and the plug-ins it applies to; presets.ttl holds the values.
 std::string PresetManifest(std::span<const Lv2Preset> presets);

@@ -162,7 +162,8 @@ TEST_F(Lv2Plugin, TestHostRendersAsVeloraProcessInBlocksOfTheSameSize) {
 }
 
 // The player's preset files as the window applies them: levels held to 0..100, a switch on for
-// any value but 0, a missing key 0, "inverted" not part of a preset.
+// any value but 0, a missing key 0, "inverted" not part of a preset. A user's preset named as a
+// factory preset is a preset of its own beside it.
 TEST_F(Lv2Plugin, ConvertedPresetsRenderAsVeloraProcessWithThePresetFile) {
     const std::filesystem::path presets = folder_.Path() / "presets";
     std::filesystem::create_directory(presets);
@@ -170,26 +171,30 @@ TEST_F(Lv2Plugin, ConvertedPresetsRenderAsVeloraProcessWithThePresetFile) {
         {"Late \"night\".velora", "[Velora KDS preset]\nbassagc=10\nphatt=150\n3d=77\nloudness=3\ninverted=1\n"},
         {"rock.VELORA", "[Velora KDS preset]\nbassout=20\ndry=90\nsoft=1\nstereoagc=1\n"},
         {"notes.txt", "[Velora KDS preset]\nbassout=0\n"},
+        {"Deep bass.velora", "[Velora KDS preset]\nbassout=10\n3d=90\n"},
     };
     for (const auto& [name, text] : files) std::ofstream(presets / name) << text;
     const std::string bundle = folder_ / "velora-presets.lv2";
     const VeloraRun run = RunVelora({"presets-to-lv2", presets.string(), "--out", bundle});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Late \"night\"  urn:velora:enhancer:preset:Late%20%22night%22\n"
-                       "rock  urn:velora:enhancer:preset:rock\n");
+    EXPECT_EQ(run.out, "Deep bass  urn:velora:enhancer:user-preset:Deep%20bass\n"
+                       "Late \"night\"  urn:velora:enhancer:user-preset:Late%20%22night%22\n"
+                       "rock  urn:velora:enhancer:user-preset:rock\n");
     const ToolRun validation = RunTool("lv2_validate " + bundle + "/*.ttl " + BundleFolders() + "/velora.lv2/*.ttl");
     EXPECT_NE(validation.output.find("Found 0 errors"), std::string::npos) << validation.output;
 
     const Sound input = WriteInput(kRenderCases[0], 30000);
     for (const auto& [file, uri] : std::vector<std::pair<std::string, std::string>>{
-             {"Late \"night\".velora", "urn:velora:enhancer:preset:Late%20%22night%22"},
-             {"rock.VELORA", "urn:velora:enhancer:preset:rock"}}) {
+             {presets / "Late \"night\".velora", "urn:velora:enhancer:user-preset:Late%20%22night%22"},
+             {presets / "rock.VELORA", "urn:velora:enhancer:user-preset:rock"},
+             {presets / "Deep bass.velora", "urn:velora:enhancer:user-preset:Deep%20bass"},
+             {VELORA_FACTORY_PRESETS "/Deep bass.velora", "urn:velora:enhancer:preset:Deep%20bass"}}) {
         SCOPED_TRACE(file);
         Lv2RenderRequest request = BuildBundleRequest(2, 44100, 576);
         request.bundleFolders.push_back(bundle);
         request.presetUri = uri;
         EXPECT_EQ(ToPcm16Exactly(RenderWithLilv(request, ToFloats(input.samples)).samples),
-                  VeloraProcess({}, 576, {"--preset", (presets / file).string()}));
+                  VeloraProcess({}, 576, {"--preset", file}));
     }
 
     const VeloraRun empty = RunVelora({"presets-to-lv2", folder_ / "velora-presets.lv2", "--out", folder_ / "other"});
@@ -205,7 +210,7 @@ TEST_F(Lv2Plugin, FactoryPresetsRenderAsVeloraProcessWithTheirFiles) {
     for (const auto& file : std::filesystem::directory_iterator(VELORA_FACTORY_PRESETS)) {
         SCOPED_TRACE(file.path().string());
         Lv2RenderRequest request = BuildBundleRequest(2, 44100, 576);
-        request.presetUri = PresetUri(file.path().stem().string());
+        request.presetUri = PresetUri(PresetOrigin::Factory, file.path().stem().string());
         EXPECT_EQ(ToPcm16Exactly(RenderWithLilv(request, ToFloats(input.samples)).samples),
                   VeloraProcess({}, 576, {"--preset", file.path().string()}));
         ++presets;

@@ -35,11 +35,11 @@ inline std::vector<int16_t> ToPcm16Exactly(const std::vector<float>& samples) {
     return pcm;
 }
 
-// velora process on the file `input` with `values` set and then the `more` arguments, into
-// `folder`; the output's samples.
+// velora process as the player runs the plug-in, on the file `input` with `values` set and then
+// the `more` arguments, into `folder`; the output's samples.
 inline std::vector<int16_t> RenderWithVelora(const ScratchFolder& folder, const std::string& input,
                                              const InputValues& values, const std::vector<std::string>& more = {}) {
-    std::vector<std::string> arguments = {"process", input, folder / "velora.wav", "--quiet"};
+    std::vector<std::string> arguments = {"process", input, folder / "velora.wav", "--quiet", "--as-player"};
     for (const auto& [key, value] : values) arguments.insert(arguments.end(), {"--set", key + "=" + std::to_string(value)});
     arguments.insert(arguments.end(), more.begin(), more.end());
     const VeloraRun run = RunVelora(arguments);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -98,6 +99,44 @@ TEST_F(BatchCommand, GoodFilesComeOutAsSingleRunsMakeThemAndTheBadOnesAreNamed) 
         written.insert(entry.path().filename().string());
     }
     EXPECT_EQ(written, expected);
+
+    // --quiet leaves out the written files, never the failed ones.
+    const VeloraRun quiet = Batch({In("notes.txt")}, {"--quiet"});
+    EXPECT_NE(quiet.err.find("'" + In("notes.txt") + "'"), std::string::npos) << quiet.err;
+}
+
+// With --gapless the files are one stream: joined, the outputs are the joined input enhanced at
+// once, a middle piece shorter than the look-ahead included; so too as the player hears them.
+// Files of another rate or channel count are named and refused before anything is written.
+TEST_F(BatchCommand, GaplessPiecesJoinedAreTheWholeEnhanced) {
+    const std::vector<int16_t> whole = TestSignal(70000, 2);
+    const int64_t cuts[] = {0, 30000, 30150, 70000};
+    std::vector<std::string> pieces;
+    for (size_t piece = 0; piece < 3; ++piece) {
+        pieces.push_back(In("piece" + std::to_string(piece) + ".wav"));
+        const std::vector<int16_t> samples(whole.begin() + 2 * cuts[piece], whole.begin() + 2 * cuts[piece + 1]);
+        WriteSound(pieces.back(), Sound{44100, 2, samples}, kWav16);
+    }
+    WriteSound(In("whole.wav"), Sound{44100, 2, whole}, kWav16);
+    // Aligned, the default (with a harmless option), and as the player.
+    for (const std::string timing : {"--quiet", "--as-player"}) {
+        ASSERT_EQ(Batch(pieces, {"--gapless", timing}).exitCode, 0) << timing;
+        ASSERT_EQ(RunVelora({"process", In("whole.wav"), folder_ / "whole.wav", timing}).exitCode, 0);
+        std::vector<int16_t> joined;
+        for (size_t piece = 0; piece < 3; ++piece) {
+            const Sound out = ReadSound(Out("piece" + std::to_string(piece) + ".wav"));
+            EXPECT_EQ(out.Frames(), cuts[piece + 1] - cuts[piece]) << timing;
+            joined.insert(joined.end(), out.samples.begin(), out.samples.end());
+        }
+        EXPECT_EQ(joined, ReadSound(folder_ / "whole.wav").samples) << timing;
+    }
+    std::filesystem::remove_all(folder_ / "out");
+    const VeloraRun mixed = Batch({pieces[0], In("two.flac"), In("three.aiff"), In("four.wav")}, {"--gapless"});
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_NE(mixed.err.find("'" + In("two.flac") + "' (48000 Hz mono)"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("'" + In("three.aiff") + "' (22050 Hz stereo)"), std::string::npos) << mixed.err;
+    EXPECT_EQ(mixed.err.find("four.wav"), std::string::npos) << mixed.err;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out"));
 }
 
 TEST_F(BatchCommand, OneJobAndAllProcessorsGiveTheSameFiles) {
@@ -156,6 +195,8 @@ TEST_F(BatchCommand, RefusedBeforeAnyWork) {
         {{"process", one, "--out-dir", folder_ / "out", "--format", "txt"}, "--format"},
         {{"process", one, folder_ / "out.wav", "--jobs", "2"}, "go with --out-dir"},
         {{"process", one, folder_ / "out.wav", "--format", "wav"}, "go with --out-dir"},
+        {{"process", one, folder_ / "out.wav", "--gapless"}, "go with --out-dir"},
+        {{"process", one, "--out-dir", folder_ / "out", "--gapless", "--jobs", "2"}, "--jobs above 1"},
     };
     for (const auto& [arguments, message] : cases) {
         const VeloraRun run = RunVelora(arguments);
@@ -199,8 +240,11 @@ TEST_F(BatchCommand, AnInterruptedRunLeavesNothingInTheFolder) {
     std::vector<std::string> pipes = {In("live1.wav"), In("live2.wav")};
     for (const std::string& pipe : pipes) ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(folder_ / "out");
+    // As from a terminal, whatever the test runner ignores: velora leaves an ignored signal ignored.
+    const auto callers = std::signal(SIGINT, SIG_DFL);
     const pid_t velora =
         StartVelora({"process", pipes[0], pipes[1], "--out-dir", folder_ / "out", "--jobs", "2", "--quiet"});
+    std::signal(SIGINT, callers);
     std::vector<std::ofstream> feeds;
     for (const std::string& pipe : pipes) {
         feeds.emplace_back(pipe, std::ios::binary);

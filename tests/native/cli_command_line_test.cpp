@@ -46,6 +46,7 @@ TEST(CommandLine, DoubleDashLetsFileNamesStartWithADash) {
     EXPECT_EQ(request.input, "-in.wav");
     EXPECT_EQ(request.output, "--out.wav");
     EXPECT_EQ(std::get<DemoRequest>(Parse({"demo", "--", "-folder"})).folder, "-folder");
+    EXPECT_EQ(ParseProcess({"process", "-", "out.wav"}).input, "-");
 }
 
 TEST(CommandLine, BlockRangeIsOneToAMillionFrames) {

@@ -9,8 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "cli_test_support.h"
 
@@ -125,30 +128,60 @@ TEST_F(ProcessRefusal, AFailedRunLeavesAnExistingOutputAsItWas) {
     ExpectFolderHoldsOnly({"in.wav", "three.wav", "out.wav", "fast.wav", "out.mp3"});
 }
 
-// An interrupted run removes its temporary file. The input is a pipe that the test keeps open,
-// so that velora is certainly still working when the interruption comes.
+// An interrupted run removes its temporary file, whichever signal stops it; a hang-up that the
+// caller ignores (nohup) does not stop it. The input is a pipe that the test keeps open, so that
+// velora is certainly still working when the signal comes.
 TEST_F(ProcessRefusal, AnInterruptedRunLeavesNothingBehind) {
     const std::string pipe = folder_ / "live.wav";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t velora = StartVelora({"process", pipe, folder_ / "out.wav", "--quiet"});
+    std::ifstream header(folder_ / "in.wav", std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(header), {});
+    const std::streamsize half = static_cast<std::streamsize>(whole.size() / 2);
+    for (const auto& [signalNumber, ignoredByCaller] : {std::pair(SIGINT, false), std::pair(SIGTERM, false),
+                                                       std::pair(SIGHUP, false), std::pair(SIGHUP, true)}) {
+        SCOPED_TRACE(std::string(strsignal(signalNumber)) + (ignoredByCaller ? ", ignored by the caller" : ""));
+        const auto callers = std::signal(signalNumber, ignoredByCaller ? SIG_IGN : SIG_DFL);
+        const pid_t velora = StartVelora({"process", pipe, folder_ / "out.wav", "--quiet"});
+        std::signal(signalNumber, callers);
+        std::ofstream feed(pipe, std::ios::binary);
+        feed.write(whole.data(), half).flush();
 
-    const std::string source = folder_ / "in.wav";
-    std::ifstream header(source, std::ios::binary);
-    const std::string start(std::istreambuf_iterator<char>(header), {});
-    std::ofstream feed(pipe, std::ios::binary);
-    feed.write(start.data(), static_cast<std::streamsize>(start.size() / 2));
-    feed.flush();
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (folder_.Entries().size() < 3 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (folder_.Entries().size() < 3 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(folder_.Entries().size(), 3u) << "no temporary output appeared";
+        ::kill(velora, signalNumber);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int status = 0;
+        if (ignoredByCaller && ::waitpid(velora, &status, WNOHANG) == 0) feed << whole.substr(half);
+        feed.close();
+        ::waitpid(velora, &status, 0);
+        EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, ignoredByCaller ? 0 : signalNumber);
+        ExpectFolderHoldsOnly(ignoredByCaller ? std::set<std::string>{"in.wav", "live.wav", "out.wav"}
+                                              : std::set<std::string>{"in.wav", "live.wav"});
     }
-    ASSERT_EQ(folder_.Entries().size(), 3u) << "no temporary output appeared";
-    ::kill(velora, SIGINT);
-    int status = 0;
-    ::waitpid(velora, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
-    ExpectFolderHoldsOnly({"in.wav", "live.wav"});
+}
+
+// presets-to-lv2 writes nothing into the bundle of a plug-in, by a prefix or the full IRI; a temporary file it cannot write is a failure, not a bundle without presets; and a
+// bundle of its own it replaces.
+TEST_F(ProcessRefusal, PresetsToLv2RefusesAPluginsBundleAndATemporaryItCannotWrite) {
+    std::filesystem::create_directory(folder_ / "presets");
+    std::ofstream(folder_ / "presets/Deep bass.velora") << "[Velora KDS preset]\nbassout=20\n";
+    const std::string core = "http://lv2plug.in/ns/lv2core#";
+    for (const std::string& manifest : {"@prefix lv2: <" + core + "> .\n<urn:velora:enhancer> a lv2:Plugin .\n",
+                                        "<urn:x> a <" + core + "Plugin> .\n"}) {
+        std::filesystem::create_directory(folder_ / "velora.lv2");
+        std::ofstream(folder_ / "velora.lv2/manifest.ttl") << manifest;
+        Refused({"presets-to-lv2", folder_ / "presets", "--out", folder_ / "velora.lv2"}, 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / "velora.lv2"), {}), 1);
+    }
+    std::filesystem::create_directories(folder_ / "presets.lv2/presets.ttl.new");
+    Refused({"presets-to-lv2", folder_ / "presets", "--out", folder_ / "presets.lv2"}, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "presets.lv2/presets.ttl"));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(RunVelora({"presets-to-lv2", folder_ / "presets", "--out", folder_ / "presets.lv2"}).exitCode, 0);
+    }
 }
 
 }  // namespace

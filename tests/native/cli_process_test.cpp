@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "cli/audio_reader.h"
 #include "cli/audio_writer.h"
 #include "cli/output_format.h"
+#include "cli/sample_scale.h"
 #include "cli_test_support.h"
 #include "settings/engine_input_table.h"
 
@@ -26,8 +28,10 @@ protected:
         return folder_ / "in.wav";
     }
 
+    // Run as the player runs the plug-in, to compare with the engine run directly.
     Sound Process(const std::vector<std::string>& extraArguments, const std::string& outName = "out.wav") {
-        std::vector<std::string> arguments = {"process", folder_ / "in.wav", folder_ / outName, "--quiet"};
+        std::vector<std::string> arguments = {"process", folder_ / "in.wav", folder_ / outName, "--quiet",
+                                              "--as-player"};
         arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
         const VeloraRun run = RunVelora(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -48,6 +52,19 @@ TEST_F(ProcessCommand, StereoWavComesOutAsTheEngineMakesIt) {
     EXPECT_EQ(out.format, kWav16);
     EXPECT_EQ(out.Frames(), input_.Frames());
     EXPECT_EQ(out.samples, EnhanceWithEngine(input_.samples, 2, 44100, {{"3d", 40}, {"loudness", 1}}));
+}
+
+// By default the output lines up with the input: the engine's stream with 199 silent frames fed
+// after the input, less its first 199 frames; also for an input shorter than that.
+TEST_F(ProcessCommand, OutputLinesUpWithTheInput) {
+    for (const int64_t frames : {66150, 120}) {
+        input_.samples = TestSignal(frames, 2);
+        WriteSound(folder_ / "in.wav", input_, kWav16);
+        input_.samples.resize(input_.samples.size() + 2 * 199);
+        const std::vector<int16_t> flushed = EnhanceWithEngine(input_.samples, 2, 44100);
+        ASSERT_EQ(RunVelora({"process", folder_ / "in.wav", folder_ / "out.wav", "--block", "100"}).exitCode, 0);
+        EXPECT_EQ(ReadSound(folder_ / "out.wav").samples, std::vector(flushed.begin() + 2 * 199, flushed.end()));
+    }
 }
 
 TEST_F(ProcessCommand, DefaultsAreTheSettingsDefaultsAndSetChangesTheResult) {
@@ -122,7 +139,7 @@ TEST_F(ProcessCommand, FlacInWavOut) {
     input_.samples = TestSignal(40000, 2);
     input_.sampleRate = 48000;
     WriteSound(folder_ / "in.flac", input_, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
-    const VeloraRun run = RunVelora({"process", folder_ / "in.flac", folder_ / "out.wav", "--quiet"});
+    const VeloraRun run = RunVelora({"process", folder_ / "in.flac", folder_ / "out.wav", "--as-player"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Sound out = ReadSound(folder_ / "out.wav");
     EXPECT_EQ(out.format, kWav16);
@@ -149,11 +166,24 @@ TEST_F(ProcessCommand, SummaryNamesTheWrittenFileUnlessQuiet) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(ProcessCommand, ReplacesAnExistingOutputAndLeavesNoTemporary) {
+// A new output gets the permissions of any new file; a replaced one keeps its own, and a symbolic
+// link keeps pointing at its file, which the result replaces.
+TEST_F(ProcessCommand, ReplacesAnExistingOutputAsItWasAndLeavesNoTemporary) {
     WriteStereoInput();
-    WriteSound(folder_ / "out.wav", Sound{8000, 1, std::vector<int16_t>(100, 7)}, kWav16);
+    const mode_t callersMask = ::umask(002);
+    Process({});
+    ::umask(callersMask);
+    EXPECT_EQ(std::filesystem::status(folder_ / "out.wav").permissions(), std::filesystem::perms(0664));
+    std::filesystem::permissions(folder_ / "out.wav", std::filesystem::perms(0600));
+    std::filesystem::create_directory(folder_ / "real");
+    WriteSound(folder_ / "real/out.wav", Sound{8000, 1, std::vector<int16_t>(100, 7)}, kWav16);
+    std::filesystem::create_symlink("real/out.wav", folder_ / "link.wav");
     EXPECT_EQ(Process({}).Frames(), input_.Frames());
-    EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"in.wav", "out.wav"}));
+    EXPECT_EQ(Process({}, "link.wav").Frames(), input_.Frames());
+    EXPECT_EQ(std::filesystem::status(folder_ / "out.wav").permissions(), std::filesystem::perms(0600));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.wav"));
+    EXPECT_EQ(ReadSound(folder_ / "real/out.wav").samples, ReadSound(folder_ / "out.wav").samples);
+    EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"in.wav", "out.wav", "link.wav", "real"}));
 }
 
 TEST_F(ProcessCommand, ProgressBarOnlyOnATerminalForLongFilesUnlessQuiet) {
@@ -197,6 +227,9 @@ TEST(AudioFiles, FloatSamplesAreScaledAndLimited) {
     EXPECT_EQ(samples[2], 32767);
     EXPECT_EQ(samples[3], -32768);
     EXPECT_EQ(samples[4], 32767);
+    // And back for the lossy encoders, -32768 exactly at full scale.
+    EXPECT_EQ(FloatFromSample(-32768), -1.0f);
+    EXPECT_EQ(FloatFromSample(16384), 0.5f);
 }
 
 // A tone on the left and silence on the right must stay that way through the lossy encoders.

@@ -46,14 +46,14 @@ echo "the play took $played_ms ms; the turner $(grep pressed "$work/turner.txt")
 [ $played_ms -ge 4000 ] || fail "four seconds of audio took $played_ms ms, not the pace of the audio"
 
 # Without the marker velora would take the defaults.
-"$velora" process "$work/in.wav" "$work/from-ini.wav" --quiet --settings "$ini"
-"$velora" process "$work/in.wav" "$work/expected.wav" --quiet --set bassout=$turned
+"$velora" process "$work/in.wav" "$work/from-ini.wav" --quiet --as-player --settings "$ini"
+"$velora" process "$work/in.wav" "$work/expected.wav" --quiet --as-player --set bassout=$turned
 cmp -s <(samples "$work/from-ini.wav") <(samples "$work/expected.wav") \
   || fail "winamp.ini does not hold the defaults with bassout=$turned and the marker"
 
 # The output against velora's with the defaults, block by block: the same up to the block of the
 # turn, different in every block from then on.
-"$velora" process "$work/in.wav" "$work/defaults.wav" --quiet
+"$velora" process "$work/in.wav" "$work/defaults.wav" --quiet --as-player
 block_bytes=$((block_frames * frame_bytes))
 blocks=$(((data_bytes + block_bytes - 1) / block_bytes))
 changed=($({ cmp -l <(samples "$work/turned.wav") <(samples "$work/defaults.wav") || true; } |

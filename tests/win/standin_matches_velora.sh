@@ -17,7 +17,7 @@ run_case() {
   shift 4
   local input="$work/$name-in.wav" ours="$work/$name-standin.wav" theirs="$work/$name-velora.wav"
   write_wav "$input" "$channels" "$rate" "$frames"
-  "$velora" process "$input" "$theirs" "$@" || fail "$name: velora process failed"
+  "$velora" process "$input" "$theirs" --as-player "$@" || fail "$name: velora process failed"
   "$wine" "$standin" "$(windows_path "$plugin")" "$(windows_path "$input")" "$(windows_path "$ours")" "$@" \
     || fail "$name: the stand-in failed"
   for file in input ours theirs; do
