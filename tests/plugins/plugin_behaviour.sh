@@ -10,10 +10,6 @@ behaviour=$1 work=$2 velora=$3
 shift 3
 source "$(dirname "$0")/../win/script_helpers.sh"
 
-# velora process gives, today, the stream a player hears, as late as the plug-in's latency.
-# TODO(velora process --as-player): once velora process aligns its output by default, pass
-# --as-player here.
-player_stream=()
 other_setting_keys=(--set bassout=70 --set 3d=60 --set soft=0)
 other_setting_indices=(7=70 10=60 17=0)  # the same inputs by their index in the table
 
@@ -25,8 +21,8 @@ case $behaviour in
 esac
 if [ "$behaviour" = renders ]; then
   [ -x "$velora" ] || fail "no native velora at $velora (build the native flavour first)"
-  "$velora" process "$work/in.wav" "$work/defaults.wav" --quiet "${player_stream[@]}"
-  "$velora" process "$work/in.wav" "$work/other.wav" --quiet "${player_stream[@]}" "${other_setting_keys[@]}"
+  "$velora" process "$work/in.wav" "$work/defaults.wav" --quiet --as-player
+  "$velora" process "$work/in.wav" "$work/other.wav" --quiet --as-player "${other_setting_keys[@]}"
   for setting in defaults other; do chunk_of "$work/$setting.wav" data "$work/$setting.raw"; done
 fi
 
