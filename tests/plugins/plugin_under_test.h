@@ -19,13 +19,15 @@ public:
     // Takes effect from the next block on.
     virtual void Set(uint32_t index, double value) = 0;
     virtual void Process(float* const in[2], float* const out[2], uint32_t frames) = 0;
-    // What a host does before it renders a file again: deactivate and activate.
+    // What a host does before it renders again: CLAP's reset, VST2's suspend and resume, VST3's
+    // deactivation and activation.
     virtual void Reset() = 0;
     virtual std::vector<char> SaveState() = 0;
     virtual void LoadState(const std::vector<char>& state) = 0;
 };
 
-// Each throws std::runtime_error when the library does not load as a Velora of its format.
+// Each throws std::runtime_error when the library does not load as a Velora of its format, as
+// every other failure does.
 std::unique_ptr<PluginUnderTest> OpenClap(const std::string& library, uint32_t maxBlock);
 std::unique_ptr<PluginUnderTest> OpenVst2(const std::string& library, uint32_t maxBlock);
 std::unique_ptr<PluginUnderTest> OpenVst3(const std::string& library, uint32_t maxBlock);
