@@ -2,9 +2,11 @@
 # One behaviour of Velora's plug-in builds, checked in each format given.
 # usage: plugin_behaviour.sh BEHAVIOUR WORKDIR VELORA [FORMAT RUNNER HOST LIBRARY]...
 #   BEHAVIOUR: renders (as velora process, at the defaults and at another setting, at two block
-#   sizes), repeats (after a reset), state, bypass, validator (HOST is Steinberg's validator) or
-#   exports (the VST2 library's entry point and machine type). RUNNER runs the host: "native", or the
-#   emulator (wine, the 32-bit wine script or qemu), as CMake's CROSSCOMPILING_EMULATOR names it.
+#   sizes), repeats (after a reset), state, bypass or validator (HOST is Steinberg's validator).
+#   RUNNER runs the host: "native", or the emulator (wine, the 32-bit wine script or qemu), as
+#   CMake's CROSSCOMPILING_EMULATOR names it. The hosts find each library's entry by its exported
+#   name (the VST2 one's VSTPluginMain on Windows, main on Linux), and load only a library built
+#   for their machine.
 set -euo pipefail
 behaviour=$1 work=$2 velora=$3
 shift 3
@@ -15,7 +17,7 @@ other_setting_indices=(7=70 10=60 17=0)  # the same inputs by their index in the
 
 rm -rf "$work" && mkdir -p "$work"
 case $behaviour in
-  validator|exports) ;;
+  validator) ;;
   *) write_wav "$work/in.wav" 2 44100 132300
      chunk_of "$work/in.wav" data "$work/in.raw" ;;
 esac
@@ -39,7 +41,7 @@ host() {
 }
 
 check() {
-  local format=$1 runner=$2 program=$3 library=$4 dump
+  local format=$1 runner=$2 program=$3 library=$4
   case $behaviour in
     renders)
       for setting in defaults other; do
@@ -61,14 +63,6 @@ check() {
         || { cat "$work/validator.txt"; fail "the VST3 validator failed"; }
       grep -E "Result: [0-9]+ tests passed, 0 tests failed" "$work/validator.txt" \
         || { cat "$work/validator.txt"; fail "the VST3 validator found faults"; } ;;
-    exports)
-      # Here RUNNER is the build's objdump and HOST the object format it must report.
-      case $library in
-        *.dll) dump=$("$runner" -p "$library") entry=VSTPluginMain ;;
-        *) dump=$("$runner" -p -T "$library") entry=main ;;
-      esac
-      grep -q "file format $program\$" <<< "$dump" || fail "$library is not $program"
-      grep -qE "(\]|\s)$entry\$" <<< "$dump" || fail "$library does not export $entry" ;;
     *) fail "unknown behaviour $behaviour" ;;
   esac || return 1
   echo "$format: $behaviour as expected"
