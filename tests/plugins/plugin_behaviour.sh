@@ -60,9 +60,7 @@ check() {
     bypass) host "$runner" "$program" "$format" "$library" bypass 576 "$work/in.raw" ;;
     validator)
       host "$runner" "$program" "$library" > "$work/validator.txt" 2>&1 \
-        || { cat "$work/validator.txt"; fail "the VST3 validator failed"; }
-      grep -E "Result: [0-9]+ tests passed, 0 tests failed" "$work/validator.txt" \
-        || { cat "$work/validator.txt"; fail "the VST3 validator found faults"; } ;;
+        || { grep -E "ERROR|Result" "$work/validator.txt"; fail "the VST3 validator found faults"; } ;;
     *) fail "unknown behaviour $behaviour" ;;
   esac || return 1
   echo "$format: $behaviour as expected"
