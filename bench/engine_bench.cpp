@@ -1,18 +1,21 @@
 // The engine on 576-frame stereo blocks at 44,100 Hz with the default inputs, as the player
-// delivers them, and the frame-by-frame model of the tests on the same blocks; the run ends with
-// the ratio of the two speeds. realtime_factor is seconds of audio per second of CPU.
+// delivers them, and the frame-by-frame model of the tests on the same blocks. realtime_factor is
+// seconds of audio per second of CPU.
+//
+// Each on its own, for a few seconds, gives the tables; their ratio swings with the shared
+// machine's load between the runs. The ratio comes from EngineAgainstModel, which runs them in
+// alternating chunks.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/alternating_chunks.h"
 #include "bench/bench_music.h"
 #include "engine/engine.h"
+#include "engine/sse2_pipeline_switch.h"
 #include "settings/engine_input_table.h"
 #include "tests/native/engine_reference.h"
 
@@ -50,32 +53,55 @@ void ModelStereoBlocks(benchmark::State& state) {
 }
 BENCHMARK(ModelStereoBlocks)->MinTime(2.0);
 
-// The console report, keeping each benchmark's realtime factor for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> factors;
+// The engine, on the pipeline copy the processor chooses and on the SSE2 copy, and the model, in
+// alternating chunks of four blocks over twenty passes of the music. ratio is the engine's speed
+// over the model's, sse2_ratio the SSE2 copy's; the time is the engine's for the whole music at
+// its fastest.
+void EngineAgainstModel(benchmark::State& state) {
+    const std::vector<int16_t> music = MakeMusic();
+    const size_t blockValues = static_cast<size_t>(kBlockFrames) * 2;
+    std::vector<int16_t> block(blockValues);
+    const auto load = [&](size_t index) {
+        std::memcpy(block.data(), music.data() + index * blockValues, blockValues * sizeof(int16_t));
+    };
+    auto engine = std::make_unique<Engine>();
+    auto sse2Engine = std::make_unique<Engine>();
+    auto model = std::make_unique<ReferenceEngine>();
+    std::vector<int16_t> inputCopy(kInputCopyValues), sse2InputCopy(kInputCopyValues);
+    engine->inputCopy = inputCopy.data();
+    sse2Engine->inputCopy = sse2InputCopy.data();
+    ApplyEngineInputDefaults(engine->inputs);
+    ApplyEngineInputDefaults(sse2Engine->inputs);
+    ApplyEngineInputDefaults(model->inputs);
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto factor = run.counters.find("realtime_factor");
-            if (factor != run.counters.end()) factors[run.run_name.function_name] = factor->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
+    const std::vector<BlockProcess> processors = {
+        [&](size_t index) {
+            load(index);
+            EngineRun(*engine, block.data(), kBlockFrames, 2, kRate);
+        },
+        [&](size_t index) {
+            load(index);
+            EngineForceSse2Pipeline(true);
+            EngineRun(*sse2Engine, block.data(), kBlockFrames, 2, kRate);
+            EngineForceSse2Pipeline(false);
+        },
+        [&](size_t index) {
+            load(index);
+            ReferenceRun(*model, block.data(), kBlockFrames, 2, kRate);
+        },
+    };
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        seconds = FastestAlternatingSeconds(processors, music.size() / blockValues, 4, 20);
+        state.SetIterationTime(seconds[0]);
     }
-};
+    const double musicSeconds = static_cast<double>(music.size() / 2) / kRate;
+    state.counters["ratio"] = seconds[2] / seconds[0];
+    state.counters["sse2_ratio"] = seconds[2] / seconds[1];
+    state.counters["realtime_factor"] = musicSeconds / seconds[0];
+}
+BENCHMARK(EngineAgainstModel)->Iterations(1)->UseManualTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto engine = reporter.factors.find("EngineStereoBlocks");
-    const auto model = reporter.factors.find("ModelStereoBlocks");
-    if (engine != reporter.factors.end() && model != reporter.factors.end() && model->second > 0) {
-        std::printf("engine speed / model speed: %.2f\n", engine->second / model->second);
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

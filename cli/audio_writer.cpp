@@ -1,6 +1,5 @@
 #include "cli/audio_writer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,10 +69,9 @@ AudioWriter::AudioWriter(const std::string& path, const OutputFormat& format, in
     }
 
     std::string name = TemporaryNameFor(target_);
-    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    descriptor_ = CreateRemovedOnInterrupt(name, interruptPlace_);
     if (descriptor_ < 0) Fail(std::strerror(errno));
     temporaryPath_ = name;
-    interruptPlace_ = RemoveOnInterrupt(temporaryPath_);
     ::fchmod(descriptor_, OutputMode(target_));
 
     SF_INFO info{};

@@ -8,7 +8,9 @@
 
 inline constexpr int kMaxPendingRemovals = 64;
 
-// Returns the place to hand to StopRemovingOnInterrupt, or -1 when the path is not kept (all
-// places taken, or a path too long for one).
-int RemoveOnInterrupt(const std::string& path);
+// Creates the file that mkostemp makes of the template `name`, which it fills in, with no moment at
+// which an interrupt would leave the file behind. Returns the descriptor, or -1 with errno set;
+// `place` is the place to hand to StopRemovingOnInterrupt, or -1 when the file is not kept (all
+// places taken, or a name too long for one).
+int CreateRemovedOnInterrupt(std::string& name, int& place);
 void StopRemovingOnInterrupt(int place);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian package into a clean Debian 12 root, runs velora and the plug-in there, and
-# checks that removing the package leaves no file behind.
+# Checks the package's libsndfile (MP3 needs 1.1.0), installs it into a clean Debian 12 root, runs
+# velora and the plug-in there, and checks that removing the package leaves no file behind.
 #   check-deb-package.sh velora_<version>_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
 checkout=$(cd "$(dirname "$0")/.." && pwd)
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *"libsndfile1 (>= 1.1.0)"* ]] || { echo "libsndfile without MP3 allowed: $depends" >&2; exit 1; }
 exec "$checkout/scripts/run-in-root.sh" "${VELORA_DEB_TEST_ROOT:-/var/cache/velora/deb-test-bookworm}" \
   "$(dirname "$deb")" bash -euo pipefail -c '
   files() { find / -xdev \( -path /proc -o -path /dev -o -path /tmp -o -path /run -o -path /var/lib/dpkg \

@@ -8,7 +8,7 @@ inline constexpr int kSurroundRing = 2101;      // surround ring: up to 2,100 fr
 
 // Filter memories, gains, delay rings and their positions. Index 0 is the first channel of a
 // frame, index 1 the second; the rings hold one such pair per position. Set to the start
-// values once and never reset.
+// values at power-on and again only on a plug-in host's reset.
 struct EngineState {
     // Bass channel.
     float bassLp[2] = {0, 0};

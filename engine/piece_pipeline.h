@@ -19,7 +19,7 @@
 // first within a step, so that each reads what its predecessor left one step earlier. The
 // results are those of running every frame through both channels in turn.
 //
-// Stride is the number of values per frame: 2 for stereo, 1 for every other channel count.
+// Stride is the number of values per frame: 2 for stereo, 1 for mono.
 template <int32_t Stride>
 class PiecePipeline {
 public:
@@ -96,9 +96,10 @@ private:
         int16_t* target = samples_ + frame * Stride;
         target[0] = out.first;
         target[kSecond] = out.second;
-        engine_.display.scopeRing[scopePos_].store(out.first, std::memory_order_relaxed);
-        engine_.display.scopeRing[scopePos_ + 1].store(out.second, std::memory_order_relaxed);
-        scopePos_ = scopePos_ < kScopeLastPair - 1 ? scopePos_ + 2 : 0;
+        std::atomic<int16_t>* scope = engine_.display.scopeRing;
+        scope[scopePos_].store(out.first, std::memory_order_relaxed);
+        scope[scopePos_ + 1].store(out.second, std::memory_order_relaxed);
+        scopePos_ = scopePos_ < engine_.display.scopeLastPair - 1 ? scopePos_ + 2 : 0;
     }
 
     Engine& engine_;

@@ -16,9 +16,17 @@ HWND hostWindow = nullptr;
 
 namespace {
 
-// The engine's state and its 2 MB scope ring live in zero-filled storage and are set to their
-// start values when the library loads, not stored in the file.
+// The engine's state and the window's 2 MB scope ring live in zero-filled storage and are set
+// to their start values when the library loads, not stored in the file.
 alignas(Engine) unsigned char engineStorage[sizeof(Engine)];
+std::atomic<int16_t> scopeRing[kScopeRingEntries];
+
+Engine& PowerOnEngine() {
+    Engine& started = *new (engineStorage) Engine();
+    started.display.scopeRing = scopeRing;
+    started.display.scopeLastPair = kScopeLastPair;
+    return started;
+}
 
 int16_t* inputCopy = nullptr;
 TForm_s* Form_s = nullptr;
@@ -41,7 +49,7 @@ int32_t Init(DspModule* record) {
     // Owned by the player's window: above it, and minimised and destroyed with it.
     ::SetWindowLongPtrA(Form_s->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hostWindow));
     // Its show loads the stored settings into the controls, which write the engine's inputs.
-    Form_s->Show();
+    Form_s->ShowAtStart();
     if (inputCopy == nullptr) inputCopy = static_cast<int16_t*>(std::malloc(kInputCopyBytes));
     engine.inputCopy = inputCopy;
     handOver.ReleaseEngine();
@@ -86,7 +94,7 @@ DspModule* getModule(int32_t index) {
 
 }  // namespace
 
-Engine& engine = *new (engineStorage) Engine();
+Engine& engine = PowerOnEngine();
 
 extern "C" DspHeader* winampDSPGetHeader2() {
     header.version = kDspHeaderVersion;

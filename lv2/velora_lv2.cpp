@@ -9,6 +9,7 @@
 #include <limits>
 #include <new>
 
+#include "engine/bypass_fade.h"
 #include "engine/coefficients.h"
 #include "engine/denormals_flushed.h"
 #include "engine/engine.h"
@@ -49,7 +50,7 @@ struct VeloraPlugin {
     float delayed[kMaxChannels][kClipSpanFrames] = {};     // the bypass output of one piece
     BypassDelay bypassDelay;
     ClipMeter clipMeter;
-    bool enabled = true;   // as the last block left it
+    BypassFade fade;
     bool started = false;  // whether a block ran since activation; the first takes the switch as it is
     const float* audioIn[kMaxChannels] = {};
     float* audioOut[kMaxChannels] = {};
@@ -76,6 +77,7 @@ LV2_Handle Instantiate(const LV2_Descriptor* descriptor, double rate, const char
     if (plugin == nullptr) return nullptr;
     plugin->variant = variant;
     plugin->sampleRate = static_cast<int32_t>(std::lround(rate));
+    plugin->fade = BypassFade::ForRate(rate);
     plugin->engine.inputCopy = plugin->inputCopy;
     ApplyEngineInputDefaults(plugin->engine.inputs);
     return plugin;
@@ -103,7 +105,7 @@ void ConnectPort(LV2_Handle handle, uint32_t port, void* data) {
 // The engine from its power-on state, as a host expects after activation.
 void Activate(LV2_Handle handle) {
     VeloraPlugin& plugin = *static_cast<VeloraPlugin*>(handle);
-    plugin.engine.state = EngineState();
+    EngineReset(plugin.engine);
     plugin.bypassDelay = BypassDelay();
     plugin.clipMeter = ClipMeter();
     plugin.started = false;
@@ -143,17 +145,14 @@ void CountClips(VeloraPlugin& plugin, uint32_t count) {
     meter.spanFrames = 0;
 }
 
-// The piece's output while the block crossfades: the share of the engine's output runs from
-// 0 to 1 over the block when switching on and from 1 to 0 when switching off.
-void WriteCrossfade(VeloraPlugin& plugin, float* const* out, uint32_t count, uint32_t blockStart, uint32_t blockFrames) {
+// The piece's output while the switch fades between the engine's output and the delayed input.
+void WriteCrossfade(VeloraPlugin& plugin, float* const* out, uint32_t count, bool enable) {
     const int32_t channels = plugin.variant->channels;
     for (uint32_t frame = 0; frame < count; ++frame) {
-        const float ramp = static_cast<float>(blockStart + frame + 1) / static_cast<float>(blockFrames);
-        const float wetShare = plugin.enabled ? 1.0f - ramp : ramp;
+        const float wetShare = plugin.fade.NextWetShare(enable);
         for (int32_t channel = 0; channel < channels; ++channel) {
-            const float dry = plugin.delayed[channel][frame];
-            const float wet = Pcm16ToFloat(plugin.samples[frame * channels + channel]);
-            out[channel][frame] = dry + wetShare * (wet - dry);
+            out[channel][frame] = BypassFade::Mix(wetShare, Pcm16ToFloat(plugin.samples[frame * channels + channel]),
+                                                  plugin.delayed[channel][frame]);
         }
     }
 }
@@ -165,7 +164,7 @@ void Run(LV2_Handle handle, uint32_t sampleCount) {
     ApplyControls(plugin);
     EngineEnterBlock(plugin.engine, plugin.sampleRate);
     const bool enable = plugin.enabledSwitch == nullptr || *plugin.enabledSwitch > 0.0f;
-    if (!plugin.started) plugin.enabled = enable;
+    if (!plugin.started) plugin.fade.Settle(enable);
     plugin.started = true;
 
     for (uint32_t done = 0; done < sampleCount;) {
@@ -183,8 +182,8 @@ void Run(LV2_Handle handle, uint32_t sampleCount) {
         ToPcm16Frames(in, channels, count, plugin.samples);
         EngineProcessBlock(plugin.engine, plugin.samples, static_cast<int32_t>(count), channels, plugin.sampleRate);
         CountClips(plugin, count);
-        if (enable != plugin.enabled) {
-            WriteCrossfade(plugin, out, count, done, sampleCount);
+        if (!plugin.fade.Settled(enable)) {
+            WriteCrossfade(plugin, out, count, enable);
         } else if (enable) {
             FromPcm16Frames(plugin.samples, channels, count, out);
         } else {
@@ -194,7 +193,6 @@ void Run(LV2_Handle handle, uint32_t sampleCount) {
         }
         done += count;
     }
-    if (sampleCount > 0) plugin.enabled = enable;
 
     if (plugin.latency != nullptr) *plugin.latency = kLatencyFrames;
     if (plugin.clipLevel != nullptr) *plugin.clipLevel = plugin.clipMeter.level;

@@ -25,7 +25,7 @@ protected:
     const char* getDescription() const override { return "Thickens the bass and widens and brightens music."; }
     const char* getMaker() const override { return "The Velora developers"; }
     const char* getLicense() const override { return "MIT"; }
-    uint32_t getVersion() const override { return d_version(1, 0, 0); }
+    uint32_t getVersion() const override { return d_version(VELORA_VERSION_MAJOR, VELORA_VERSION_MINOR, 0); }
     // The VST2 unique id, which DPF's VST3 class id holds too.
     int64_t getUniqueId() const override { return d_cconst('V', 'l', 'r', 'a'); }
 

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "engine/denormals_flushed.h"
-#include "engine/engine_state.h"
 #include "engine/sample_blocks.h"
 #include "plugin/factory_presets.h"
 #include "settings/control_names.h"
@@ -16,9 +15,19 @@ static_assert(kEngineParameterCount == kEngineInputCount);
 
 namespace {
 
-// The piece's output: the engine's while wet, the delayed input while bypassed. The switch takes
-// effect at the block where it changes.
+// The piece's output: the engine's while wet, the delayed input while bypassed, and a mix of
+// both while the switch fades.
 void WriteOutput(VeloraProcessor& processor, float* const* out, uint32_t count, bool wet) {
+    if (!processor.fade.Settled(wet)) {
+        for (uint32_t frame = 0; frame < count; ++frame) {
+            const float wetShare = processor.fade.NextWetShare(wet);
+            for (int32_t channel = 0; channel < 2; ++channel) {
+                out[channel][frame] = BypassFade::Mix(wetShare, Pcm16ToFloat(processor.samples[2 * frame + channel]),
+                                                      processor.dry[channel][frame]);
+            }
+        }
+        return;
+    }
     if (wet) {
         FromPcm16Frames(processor.samples, 2, count, out);
         return;
@@ -38,17 +47,21 @@ void StartProcessor(VeloraProcessor& processor, double sampleRate) {
 
 void SetProcessorRate(VeloraProcessor& processor, double sampleRate) {
     processor.sampleRate = static_cast<int32_t>(std::lround(sampleRate));
+    processor.fade = BypassFade::ForRate(sampleRate);
 }
 
 void ResetProcessor(VeloraProcessor& processor) {
-    processor.engine.state = EngineState();
+    EngineReset(processor.engine);
     processor.dryDelay = DryDelay();
+    processor.started = false;
 }
 
 void RunProcessor(VeloraProcessor& processor, const float* const* in, float* const* out, uint32_t frames) {
     const DenormalsFlushed denormalsFlushed;
     EngineEnterBlock(processor.engine, processor.sampleRate);
     const bool wet = !processor.bypassed.load(std::memory_order_relaxed);
+    if (!processor.started) processor.fade.Settle(wet);
+    processor.started = true;
     float* const dry[2] = {processor.dry[0], processor.dry[1]};
     for (uint32_t done = 0; done < frames;) {
         const uint32_t count = frames - done < kPieceFrames ? frames - done : kPieceFrames;

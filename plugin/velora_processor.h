@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bypass_fade.h"
 #include "engine/engine.h"
 #include "plugin/dry_delay.h"
 
@@ -27,6 +28,8 @@ struct VeloraProcessor {
     int16_t samples[2 * kPieceFrames] = {};  // the frames of one piece, interleaved
     float dry[2][kPieceFrames] = {};         // the bypass output of one piece
     DryDelay dryDelay;
+    BypassFade fade;
+    bool started = false;  // whether a block ran since the reset; the first takes the switch as it is
     int32_t sampleRate = 0;
     // Set by the host at any moment, read once per block.
     std::atomic<bool> bypassed{false};

@@ -1,9 +1,15 @@
-# The Debian package, velora_<version>_amd64.deb: /usr/bin/velora with its manual page,
+# The Debian package, velora_<version>_amd64.deb from the native flavour and
+# velora_<version>_arm64.deb from the aarch64 one: /usr/bin/velora with its manual page,
 # /usr/lib/lv2/velora.lv2 and the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3, /usr/lib/clap and
 # /usr/lib/vst, as `cmake --install` lays them out under /usr, with the copyright file,
 # the changelog and the PipeWire drop-in as an example. Its dependencies are those dpkg-shlibdeps
-# finds in the binaries. CPack packs it (`cpack` or the target `package`); the build packs it too,
-# as it does the zip.
+# finds in the binaries, with libsndfile as new as MP3 needs. CPack packs it (`cpack` or the
+# target `package`); the build packs it too, as it does the zip.
+if(VELORA_FLAVOUR STREQUAL aarch64)
+  set(deb_architecture arm64)
+else()
+  set(deb_architecture amd64)
+endif()
 set(VELORA_MAINTAINER "The Velora developers <velora@example.org>")
 set(VERSION ${PROJECT_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/cli/velora.1 velora.1 @ONLY)
@@ -29,13 +35,25 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};velora;Unspecified;/"
                                  "${CMAKE_BINARY_DIR};velora;debian;/")
 set(CPACK_STRIP_FILES ON)
-# As Debian strips its packages: the plug-in's library too, which a script installs.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_binaries.cmake)
+# As Debian strips its packages: the plug-in's library too, which a script installs. And MP3
+# needs a newer libsndfile than the symbols velora links tell dpkg-shlibdeps.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip_binaries.cmake
+                            ${CMAKE_CURRENT_SOURCE_DIR}/libsndfile_mp3_dependency.cmake)
+set(CPACK_VELORA_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${deb_architecture})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  # dpkg-shlibdeps finds the libraries in the arm64 root, whose DEBIAN folder holds their packages'
+  # symbols and shlibs files, and reads the binaries with the cross objdump once told the
+  # package's architecture.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VELORA_ARM64_SYSROOT}/lib/aarch64-linux-gnu
+                                                  ${VELORA_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu)
+  set(cpack_environment DEB_HOST_ARCH=${deb_architecture})
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "audio enhancer for files and plug-in hosts
 Velora thickens the bass and widens and brightens music. This package holds
 velora, which enhances audio files, and the same engine as an LV2 plug-in,
@@ -45,9 +63,10 @@ Bitwig Studio and other hosts. All give the same samples as the Velora
 plug-in for the Winamp player.")
 include(CPack)
 
-set(deb ${CMAKE_BINARY_DIR}/velora_${PROJECT_VERSION}_amd64.deb)
+set(deb ${CMAKE_BINARY_DIR}/velora_${PROJECT_VERSION}_${deb_architecture}.deb)
 add_custom_command(OUTPUT ${deb}
-                   COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                   COMMAND ${CMAKE_COMMAND} -E env ${cpack_environment}
+                           ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    DEPENDS velora velora_lv2_bundle $<TARGET_FILE:velora> $<TARGET_FILE:velora_lv2>
                            Velora-vst3 Velora-clap Velora-vst2 $<TARGET_FILE:Velora-vst3>
                            $<TARGET_FILE:Velora-clap> $<TARGET_FILE:Velora-vst2>
@@ -55,13 +74,20 @@ add_custom_command(OUTPUT ${deb}
                            ${VELORA_LV2_BUNDLE}/manifest.ttl ${compressed} debian/copyright
                            ${PROJECT_SOURCE_DIR}/lv2/pipewire/velora-filter-chain.conf
                            ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/cmake_install.cmake
-                           strip_binaries.cmake
+                           strip_binaries.cmake libsndfile_mp3_dependency.cmake
                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                   COMMENT "Packing velora_${PROJECT_VERSION}_amd64.deb" VERBATIM)
+                   COMMENT "Packing velora_${PROJECT_VERSION}_${deb_architecture}.deb" VERBATIM)
 add_custom_target(debian_package ALL DEPENDS ${deb})
 
 find_program(LINTIAN lintian REQUIRED)
 add_test(NAME deb_package_lintian COMMAND ${LINTIAN} --fail-on error,warning ${deb})
+if(CMAKE_CROSSCOMPILING)
+  # Unpacked and run under qemu, against the native build's package and its velora.
+  add_test(NAME deb_package_arm64 COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-arm64-deb-package.sh ${deb}
+                                          ${VELORA_NATIVE_BUILD} ${VELORA_ARM64_SYSROOT})
+  set_tests_properties(deb_package_lintian deb_package_arm64 PROPERTIES TIMEOUT 300)
+  return()
+endif()
 # In a throw-away overlay of the Debian 12 root that scripts/make-deb-test-root.sh builds.
 add_test(NAME deb_package_installs COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-deb-package.sh ${deb})
 set_tests_properties(deb_package_lintian deb_package_installs PROPERTIES TIMEOUT 300)

@@ -2,8 +2,9 @@
 # Installs every system package the build and the tests need, the libjpeg-turbo source the Windows
 # builds compile, the plug-in framework the VST3, CLAP and VST2 plug-ins build against, the VST3
 # SDK source the plug-in tests build their VST3 hosts from, the Debian 12 root the package test
-# installs into and, where this machine runs 32-bit x86 programs, the i386 root in which the win32
-# flavour's tests run. Safe to run again.
+# installs into, the arm64 root the aarch64 flavour links against and runs in and, where this
+# machine runs 32-bit x86 programs, the i386 root in which the win32 flavour's tests run. Safe to
+# run again.
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,7 @@ packages=(
   lv2-dev liblilv-dev lilv-utils sordi
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth imagemagick debootstrap util-linux mount
-  dpkg-dev lintian ffmpeg pipewire pipewire-bin
+  dpkg-dev lintian file ffmpeg pipewire pipewire-bin
   g++-aarch64-linux-gnu qemu-user-static
 )
 
@@ -33,6 +34,7 @@ scripts=$(dirname "$0")
 "$scripts/fetch-dpf-source.sh"
 "$scripts/fetch-vst3sdk-source.sh"
 "$scripts/make-deb-test-root.sh"
+"$scripts/make-arm64-sysroot.sh"
 if reason=$("$scripts/runs-i386.sh"); then
   "$scripts/make-i686-root.sh"
 else

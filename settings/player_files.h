@@ -23,6 +23,7 @@ std::string ExecutableFolder();
 
 // "winamp.ini" in the program folder where it can be written, so that a portable player keeps
 // everything in its folder as before. Otherwise the settings file that the player's main window
-// reports, as an installed player keeps its own settings in the user's profile; without an answer
-// the program folder's file all the same. The preset folder is "plugins\Velora\" beside the file.
+// reports, as an installed player keeps its own settings in the user's profile; without a usable
+// answer "Velora\winamp.ini" in the user's application data. The preset folder is
+// "plugins\Velora\" beside the file.
 PlayerFiles LocatePlayerFiles(const std::string& programFolder, HWND playerWindow);

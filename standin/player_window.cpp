@@ -26,9 +26,13 @@ void RegisterPlayerWindowClass(WNDPROC procedure) {
 PlayerWindow::PlayerWindow(std::string settingsPath)
     : settingsPath_(settingsPath.empty() ? SettingsPathIn(ExecutableFolder()) : std::move(settingsPath)) {
     RegisterPlayerWindowClass(Procedure);
-    window_ = ::CreateWindowExA(0, kPlayerWindowClass, "Velora stand-in player", WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 320, 120, nullptr, nullptr,
-                                ::GetModuleHandleA(nullptr), nullptr);
+    const auto create = [](HWND parent) {
+        return ::CreateWindowExA(0, kPlayerWindowClass, "Velora stand-in player", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, 320, 120, parent, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    };
+    // Without a display only a message-only window can be made; it answers the plug-in all the same.
+    window_ = create(nullptr);
+    if (window_ == nullptr) window_ = create(HWND_MESSAGE);
     if (window_ == nullptr) throw std::runtime_error("cannot create the player's window");
     ::SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

@@ -119,10 +119,21 @@ void TForm_s::BuildStrip() {
 
 void TForm_s::FormCreate(TObject*) { wheel.quarterTurn = kQuarterTurn; }
 
-void TForm_s::FormShow(TObject*) {
+void TForm_s::ShowAtStart() {
+    Show();
+    if (shownWithSettings_) return;
+    WriteDefaultsIfNew();
+    LoadSettings();
+}
+
+void TForm_s::WriteDefaultsIfNew() {
     // A settings file that cannot take the defaults (read-only, say) would read as zeros and
     // silence the sound: the window then takes the defaults themselves.
     defaultsUnstored_ = ReadSetting(kMarkerKey) != kMarkerValue && !WriteDefaults();
+}
+
+void TForm_s::FormShow(TObject*) {
+    WriteDefaultsIfNew();
     SetColor(clSkyBlue);
     shownPage = -2;
     SetBounds(Stored("x"), Stored("y"), kOutsideWidth, kOutsideHeight);
@@ -139,6 +150,7 @@ void TForm_s::FormShow(TObject*) {
     Timer2->SetEnabled(true);
     Timer3->SetEnabled(true);
     presetbox->ClearItems();
+    shownWithSettings_ = true;
 }
 
 void TForm_s::FormHide(TObject*) {

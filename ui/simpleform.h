@@ -127,8 +127,13 @@ public:
     void TrackBar_tChange(TObject* sender);
     void CheckBox1Click(TObject* sender);
 
+    // Made visible at the plug-in's start. A window that cannot be made or shown has its controls
+    // load the stored settings all the same, so the engine plays the stored sound.
+    void ShowAtStart();
     // Every control from the settings section, each moved away and back so its handler runs.
     void LoadSettings();
+    // Only once a show has loaded the section: a window that never showed took no position, page
+    // or visibility from it, and nobody changed its controls.
     void SaveSettings();
     // "Reset All": the defaults into the section, the window and the controls.
     void Generalreset1Click(TObject* sender);
@@ -140,8 +145,8 @@ public:
     void Button1Click(TObject* sender);
     void Button2Click(TObject* sender);
     void Button3Click(TObject* sender);
-    // What "Save as" does once the dialog is closed: write the preset when a name was
-    // confirmed, refresh both lists, select the dialog's file among them and apply it.
+    // What "Save as" does once the dialog is closed with a name confirmed: write the preset,
+    // refresh both lists, select the dialog's file among them and apply it. A cancel changes nothing.
     void SaveAsChosen(bool confirmed);
 
 private:
@@ -160,6 +165,8 @@ private:
     std::array<TCheckBox*, kSwitchCount> SwitchBoxes() const;
     // The five switches a preset holds, with their keys, in the order they are restored.
     std::array<std::pair<TCheckBox*, const char*>, kSwitchCount - 1> PresetSwitches() const;
+    // A section without the marker takes the defaults first.
+    void WriteDefaultsIfNew();
     // A key of the settings section, or its default when the file could not take the defaults.
     int32_t Stored(const char* key) const;
     // Every engine input from the control that sets it.
@@ -173,6 +180,8 @@ private:
     bool steppingAway_ = false;
     // True when the settings file could not take the defaults at the last show or reset.
     bool defaultsUnstored_ = false;
+    // True once a show loaded the settings section into the window.
+    bool shownWithSettings_ = false;
     // The "hidden" an icon click meant to record when the settings file could not take it: the
     // delayed step after a show goes by it, so the window does not hide again for good.
     std::optional<int32_t> unstoredHidden_;

@@ -54,10 +54,13 @@ void TForm_s::Button1Click(TObject*) {
 }
 
 void TForm_s::SaveAsChosen(bool confirmed) {
+    // The dialog still names the file of the last confirmed save: applying it would undo every
+    // change made since.
+    if (!confirmed) return;
     const std::string& chosen = SaveDialog1->FileName();
     bool written = true;
     // A longer path would be cut into another file's name: nothing is written then.
-    if (confirmed && chosen.size() <= kMaxPath) {
+    if (chosen.size() <= kMaxPath) {
         currentPreset = chosen;
         for (const char* key : PresetKeys())
             written = written && WritePresetValue(currentPreset, key, GetEngineInput(inputs_, *FindEngineInput(key)));

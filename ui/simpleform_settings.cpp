@@ -59,6 +59,7 @@ int32_t TForm_s::Stored(const char* key) const {
 }
 
 void TForm_s::SaveSettings() {
+    if (!shownWithSettings_) return;
     // The keys in the order of the defaults; "hidden" has moments of its own.
     for (const SettingsDefault& entry : SettingsDefaults()) {
         const char* key = entry.key;

@@ -43,7 +43,8 @@ void TForm_s::FormCloseQuery(TObject*, bool& canClose) {
 
 void TForm_s::FormClose(TObject*, TCloseAction&) {
     CoolTrayIcon1->HideAppWindow();
-    WriteSetting("hidden", Visible() ? 0 : 1);
+    // A window that never showed was never hidden by the user either.
+    if (shownWithSettings_) WriteSetting("hidden", Visible() ? 0 : 1);
 }
 
 void TForm_s::CoolTrayIcon1Click(TObject*) {

@@ -155,6 +155,7 @@ TEST_F(Lv2Plugin, TestHostRendersAsVeloraProcessInBlocksOfTheSameSize) {
         ASSERT_TRUE(out.instantiated);
         EXPECT_EQ(ToPcm16Exactly(out.samples), VeloraProcess(render->values, static_cast<int32_t>(blockFrames)));
         EXPECT_EQ(out.latency, 199);
+        EXPECT_LE(out.instanceBytes, 256u * 1024) << "an instance allocates only what it uses";
         if (render->values.empty() && blockFrames == 576) {
             EXPECT_GT(out.peakClipLevel, 0.0f) << "at the defaults the loud bursts clip";
         }
@@ -225,7 +226,8 @@ float MaxStep(const std::vector<float>& samples) {
 }
 
 // Bypassed, the output is the input as late as the reported latency; switched off and on again
-// it crossfades within the block, and once on again the engine has kept up.
+// it crossfades over 10 ms whatever the host's blocks, even when the switch changes before an
+// empty run, and once on again the engine has kept up.
 TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) {
     std::vector<float> tone(2 * 44100);
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(2 * M_PI * 220 * (i / 2) / 44100.0 + i % 2);
@@ -235,16 +237,39 @@ TEST_F(Lv2Plugin, BypassGivesTheInputAsLateAsTheLatencyAndSwitchesWithoutAStep) 
     const Lv2Render on = RenderWithLilv(request, tone);
     request.values = {{"enabled", 0}};
     EXPECT_EQ(RenderWithLilv(request, tone).samples, late);
-
-    request.values = {};
-    request.changes = {{20 * 576, {{"enabled", 0}}}, {50 * 576, {{"enabled", 1}}}};
-    const std::vector<float> switched = RenderWithLilv(request, tone).samples;
     auto part = [](const std::vector<float>& samples, size_t from, size_t to) {
         return std::vector<float>(samples.begin() + 2 * from, samples.begin() + 2 * to);
     };
-    EXPECT_EQ(part(switched, 21 * 576, 50 * 576), part(late, 21 * 576, 50 * 576));
-    EXPECT_EQ(part(switched, 51 * 576, 76 * 576), part(on.samples, 51 * 576, 76 * 576));
-    EXPECT_LE(MaxStep(switched), std::max(MaxStep(on.samples), MaxStep(late)));
+    // Once both have started: the delayed input starts with a step, the engine's gains settle.
+    const float steadyStep = std::max(MaxStep(part(on.samples, 10 * 576, 76 * 576)), MaxStep(part(late, 10 * 576, 76 * 576)));
+    // Where the outputs on and off lie far apart, so that a jump would show.
+    const size_t off = 37 * 576, back = 53 * 576;
+    constexpr size_t kFade = 441;
+    for (const auto& [blockFrames, emptyRuns] : std::vector<std::pair<uint32_t, bool>>{{576, false}, {1, false}, {4, true}}) {
+        SCOPED_TRACE(std::to_string(blockFrames) + "-frame blocks" + (emptyRuns ? " after empty runs" : ""));
+        request.blockFrames = blockFrames;
+        request.emptyRuns = emptyRuns;
+        request.values = {};
+        request.changes = {{off, {{"enabled", 0}}}, {back, {{"enabled", 1}}}};
+        const std::vector<float> switched = RenderWithLilv(request, tone).samples;
+        // The last frame of each fade is already the other side's.
+        EXPECT_EQ(part(switched, off + kFade - 1, back), part(late, off + kFade - 1, back));
+        EXPECT_EQ(part(switched, back + kFade - 1, 76 * 576), part(on.samples, back + kFade - 1, 76 * 576));
+        EXPECT_LE(MaxStep(part(switched, 10 * 576, 76 * 576)), 2 * steadyStep);
+    }
+}
+
+// Deactivated and activated again, the plug-in starts over as a new instance would.
+TEST_F(Lv2Plugin, ActivationStartsFromThePowerOnState) {
+    const std::vector<float> input = ToFloats(TestSignal(60000, 2));
+    Lv2RenderRequest request = BuildBundleRequest(2, 44100, 576);
+    request.values = ToPortValues(kRenderCases[1].values);
+    request.restartAt = 50 * 576;
+    const std::vector<float> restarted = RenderWithLilv(request, input).samples;
+    request.restartAt = 0;
+    const std::vector<float> fresh =
+        RenderWithLilv(request, std::vector<float>(input.begin() + 2 * 50 * 576, input.end())).samples;
+    EXPECT_EQ(std::vector<float>(restarted.begin() + 2 * 50 * 576, restarted.end()), fresh);
 }
 
 // The meter shows the same after the same frames however the host cuts them into blocks, and
@@ -286,7 +311,10 @@ std::map<std::string, std::map<std::string, std::string>> Lv2infoPorts(const std
     while (std::getline(lines, line)) {
         const size_t start = line.find_first_not_of('\t');
         if (start == std::string::npos) continue;
-        if (line.compare(start, 5, "Port ") == 0) finish();
+        if (line.compare(start, 5, "Port ") == 0) {
+            finish();
+            port["Index"] = line.substr(start + 5, line.find(':', start) - start - 5);
+        }
         const size_t colon = line.find(':', start);
         if (colon == std::string::npos) continue;
         const std::string field = line.substr(start, colon - start);
@@ -308,6 +336,9 @@ TEST_F(Lv2Plugin, Lv2infoListsEveryEngineInputWithTheTablesRangeAndDefault) {
             << run.output;
         auto ports = Lv2infoPorts(run.output);
         EXPECT_EQ(ports.size(), 2 * variant.channels + 3 + kEngineInputCount);
+        const std::vector<std::string> audio = variant.channels == 2 ? std::vector<std::string>{"in_l", "in_r", "out_l", "out_r"}
+                                                                     : std::vector<std::string>{"in", "out"};
+        for (size_t index = 0; index < audio.size(); ++index) EXPECT_EQ(ports[audio[index]]["Index"], std::to_string(index));
         for (const EngineInputInfo& input : EngineInputTable()) {
             const std::string symbol = ControlPortSymbol(input);
             ASSERT_EQ(ports.count(symbol), 1u) << symbol;

@@ -3,6 +3,7 @@
 #include <lilv/lilv.h>
 #include <lv2/atom/atom.h>
 #include <lv2/urid/urid.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +73,11 @@ void SetPresetValue(const char* symbol, void* target, const void* value, uint32_
     (*preset.controls)[lilv_port_get_index(preset.plugin, port)] = number;
 }
 
+size_t HeapBytes() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
 }  // namespace
 
 Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<float>& samples) {
@@ -110,7 +116,9 @@ Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<floa
     const LV2_Feature mapFeature{LV2_URID__map, urids.Feature()};
     const LV2_Feature* features[] = {&mapFeature, nullptr};
     Lv2Render render;
+    const size_t heapBefore = HeapBytes();
     LilvInstance* instance = lilv_plugin_instantiate(plugin, request.sampleRate, features);
+    render.instanceBytes = HeapBytes() - heapBefore;
     if (instance == nullptr) return render;
     render.instantiated = true;
 
@@ -144,13 +152,17 @@ Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<floa
         for (const auto& [frame, values] : request.changes) {
             if (frame == done) setValues(values);
         }
+        if (request.restartAt != 0 && request.restartAt == done) {
+            lilv_instance_deactivate(instance);
+            lilv_instance_activate(instance);
+        }
+        if (request.emptyRuns) lilv_instance_run(instance, 0);
         for (int32_t channel = 0; channel < channels; ++channel) {
             for (size_t frame = 0; frame < count; ++frame) {
                 buffers[inputs[channel]][frame] = samples[(done + frame) * channels + channel];
             }
         }
         lilv_instance_run(instance, static_cast<uint32_t>(count));
-        if (request.emptyRuns) lilv_instance_run(instance, 0);
         for (int32_t channel = 0; channel < channels; ++channel) {
             for (size_t frame = 0; frame < count; ++frame) {
                 render.samples[(done + frame) * channels + channel] = buffers[outputs[channel]][frame];

@@ -12,6 +12,7 @@ using PortValues = std::vector<std::pair<std::string, float>>;
 struct Lv2Render {
     bool instantiated = false;
     std::vector<float> samples;  // interleaved
+    size_t instanceBytes = 0;    // what instantiating took from the heap
     float latency = -1;          // the latency port after the first block
     float peakClipLevel = 0;     // the highest the clip meter port showed
     std::vector<std::pair<size_t, float>> clipLevels;  // the clip meter after each block, by its end frame
@@ -26,7 +27,8 @@ struct Lv2RenderRequest {
     std::string presetUri;  // applied first, when given
     PortValues values;      // then these, by port symbol
     std::vector<std::pair<size_t, PortValues>> changes;  // set before the block that starts at that frame
-    bool emptyRuns = false;                              // run(0) after every block
+    bool emptyRuns = false;                              // run(0) before every block, after its changes
+    size_t restartAt = 0;  // when not 0: deactivated and activated again before the block that starts there
 };
 
 Lv2Render RenderWithLilv(const Lv2RenderRequest& request, const std::vector<float>& samples);

@@ -60,6 +60,7 @@ TEST(KnobGeometry, MouseAngleAroundTheCentreWithTheDeadZoneSnapped) {
     EXPECT_EQ(KnobMouseAngle(30, 58, 60, 60), 240);  // straight below: the Min end
     EXPECT_EQ(KnobMouseAngle(31, 58, 60, 60), -60);  // just right of below: the Max end
     EXPECT_EQ(KnobMouseAngle(29, 58, 60, 60), 240);  // just left of below
+    EXPECT_EQ(KnobMouseAngle(149, 299, 300, 300), 240);  // so close left of below that it rounds to 270
     EXPECT_EQ(KnobMouseAngle(58, 30, 60, 60), 0);
     EXPECT_EQ(KnobMouseAngle(2, 30, 60, 60), 180);
     EXPECT_EQ(KnobMouseAngle(10, 50, 60, 60), 225);  // lower left, still live

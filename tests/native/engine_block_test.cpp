@@ -13,7 +13,8 @@ TEST(EngineBlock, BlocksTheEngineCannotProcessComeBackUntouched) {
     TestEngine t;
     const std::vector<int16_t> music = StereoMusic(576);
     struct Case { int32_t frames, channels, rate; } cases[] = {
-        {-1, 2, 44100}, {576, 0, 44100}, {576, -2, 44100}, {576, 2, 0}, {576, 2, 4409}, {576, 2, -44100}};
+        {-1, 2, 44100}, {576, 0, 44100}, {576, -2, 44100}, {192, 6, 44100}, {576, 2, 0}, {576, 2, 4409},
+        {576, 2, -44100}};
     for (const Case& c : cases) {
         std::vector<int16_t> samples = music;
         EngineRun(*t.engine, samples.data(), c.frames, c.channels, c.rate);
@@ -90,23 +91,6 @@ TEST(EngineBlock, BlocksLargerThanTheScratchCopyNeverWritePastIt) {
     // The scope start and the clip statistics describe the whole block.
     EXPECT_EQ(t.ScopeBlockStart(), 2 * 40000);
     EXPECT_EQ(t.engine->scopeWritePos, 2 * 40000 + 2 * 70000);
-}
-
-TEST(EngineBlock, MoreThanTwoChannelsProcessOnlyTheFirstFrameCountValues) {
-    TestEngine t;
-    const int32_t frames = 576;
-    std::vector<int16_t> samples(static_cast<size_t>(frames) * 6);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 7919) % 20000 - 10000);
-    const std::vector<int16_t> input = samples;
-    for (int block = 0; block < 3; ++block) {
-        std::vector<int16_t> next = input;
-        EngineRun(*t.engine, next.data(), frames, 6, 44100);
-        if (block == 2) samples = next;
-    }
-    EXPECT_NE(std::vector<int16_t>(samples.begin(), samples.begin() + frames),
-              std::vector<int16_t>(input.begin(), input.begin() + frames));
-    EXPECT_EQ(std::vector<int16_t>(samples.begin() + frames, samples.end()),
-              std::vector<int16_t>(input.begin() + frames, input.end()));
 }
 
 TEST(EngineBlock, AMonoBlockCarriesTheSecondPathAndTheScopeBothPaths) {

@@ -18,8 +18,13 @@ struct Pair {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::unique_ptr<ReferenceEngine> reference = std::make_unique<ReferenceEngine>();
     std::vector<int16_t> inputCopy = std::vector<int16_t>(kInputCopyValues);
+    std::unique_ptr<std::atomic<int16_t>[]> scope = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
 
-    Pair() { engine->inputCopy = inputCopy.data(); }
+    Pair() {
+        engine->inputCopy = inputCopy.data();
+        engine->display.scopeRing = scope.get();
+        engine->display.scopeLastPair = kScopeLastPair;
+    }
 
     void Set(const EngineInputInfo& info, int32_t value) {
         SetEngineInput(engine->inputs, info, value);

@@ -1,5 +1,5 @@
 #pragma once
-// An engine at power-on with its own scratch copy, for the engine tests.
+// An engine at power-on with its own scratch copy and scope ring, for the engine tests.
 
 #include <cmath>
 #include <cstdint>
@@ -12,9 +12,12 @@
 struct TestEngine {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::vector<int16_t> copy = std::vector<int16_t>(kInputCopyValues);
+    std::unique_ptr<std::atomic<int16_t>[]> scope = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
 
     explicit TestEngine(bool defaults = true) {
         engine->inputCopy = copy.data();
+        engine->display.scopeRing = scope.get();
+        engine->display.scopeLastPair = kScopeLastPair;
         if (defaults) ApplyEngineInputDefaults(engine->inputs);
     }
 
@@ -27,7 +30,7 @@ struct TestEngine {
 
     float ClipLevel() const { return engine->display.clipLevel.load(); }
     int32_t ScopeBlockStart() const { return engine->display.scopeBlockStart.load(); }
-    int16_t Scope(int32_t index) const { return engine->display.scopeRing[index].load(); }
+    int16_t Scope(int32_t index) const { return scope[index].load(); }
 };
 
 // Interleaved stereo: a bass tone on both channels and different treble on each.

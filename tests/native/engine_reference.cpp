@@ -215,7 +215,7 @@ void ReferenceRun(ReferenceEngine& engine, int16_t* samples, int32_t frames, int
                   int32_t sampleRate) {
     engine.blockSampleRate = sampleRate;
     engine.scopeBlockStart = engine.scopeWritePos;
-    if (samples == nullptr || frames < 0 || channels <= 0 || sampleRate < kMinSampleRate) return;
+    if (samples == nullptr || frames < 0 || channels <= 0 || channels > 2 || sampleRate < kMinSampleRate) return;
     engine.clipCount = 0;
     const BlockCoefficients coefficients = DeriveCoefficients(engine.inputs, sampleRate);
     const bool stereo = channels == 2;

@@ -21,6 +21,7 @@ TEST(IniText, ReadsTheLeadingNumberOfTheFirstMatchingKey) {
         {"wraps modulo 2^32", "[S]\nk=99999999999\n", 1215752191}, {"4294967295 is -1", "[S]\nk=4294967295\n", -1},
         {"only 29 characters count", "[S]\nk=000000000000000000000000000012\n", 1},
         {"quotes dropped", "[S]\nk=\"15\"\n", 15}, {"single quotes dropped", "[S]\nk='15'\n", 15},
+        {"closing quote at the limit drops a digit", "[S]\nk=\"" + std::string(27, '0') + "12\"\n", 1},
         {"open quote", "[S]\nk=\"15\n", 0}, {"hexadecimal", "[S]\nk=-0x1fz\n", -31},
         {"octal", "[S]\nk=0o17\n", 15}, {"binary", "[S]\nk=0b102\n", 2},
         {"upper-case prefix is decimal", "[S]\nk=0X10\n", 0}, {"leading zero is decimal", "[S]\nk=010\n", 10},

@@ -37,6 +37,8 @@ TEST(PageWheel, PanelsAtRestSitOnTheWheelAroundTheCurrentPage) {
         EXPECT_EQ((std::vector<int>{scope.top, scope.height, scope.left, scope.width}),
                   (std::vector<int>{page == 0 ? 150 : 174, page == 0 ? 79 : 55, 5, 260}));
     }
+    // Five ticks into a turn from Main the scope is still sliding down, though Main is near the top.
+    EXPECT_EQ(ScopePanelPlace(5, -5 * kQuarterTurn / 10).top, 174 + 13 * 5);
 }
 
 TEST(PageWheel, StoredPagesOutsideTheFourKeepTheRemainderRule) {

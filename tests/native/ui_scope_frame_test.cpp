@@ -49,7 +49,7 @@ struct Picture {
 };
 
 TEST(ScopeFrame, AnyRateDelayOrWidthStartsAndDrawsInsideTheRing) {
-    const auto display = std::make_unique<EngineDisplay>();
+    const auto ring = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
     Picture picture;
     const int32_t rates[] = {INT32_MIN, -1, 0, 1, 44100, 384000, INT32_MAX};
     const int32_t delays[] = {INT32_MIN, 0, 100, 10000, INT32_MAX};
@@ -64,22 +64,22 @@ TEST(ScopeFrame, AnyRateDelayOrWidthStartsAndDrawsInsideTheRing) {
                         const int32_t start = clock.FrameStart(blockStart, rate, delay, width);
                         ASSERT_GE(start, 0);
                         ASSERT_LE(start, kScopeLastPair + 1) << rate << " " << delay << " " << width;
-                        DrawScopeFrame(picture.View(), display->scopeRing, start);
+                        DrawScopeFrame(picture.View(), ring.get(), start);
                     }
 }
 
 TEST(ScopeFrame, DrawsGridAndBothChannelsAsSinglePixels) {
-    const auto display = std::make_unique<EngineDisplay>();
+    const auto ring = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
     const int32_t start = 1000;
     // Column 0 shows two frames: first channel +16000 then full-scale negative; second channel
     // full-scale positive (one row below the picture), then silence. Column 1 starts with a
     // full-scale positive first channel. Every later sample is silent.
-    display->scopeRing[start].store(16000);
-    display->scopeRing[start + 1].store(32767);
-    display->scopeRing[start + 2].store(-32768);
-    display->scopeRing[start + 4].store(32767);
+    ring[start].store(16000);
+    ring[start + 1].store(32767);
+    ring[start + 2].store(-32768);
+    ring[start + 4].store(32767);
     Picture picture;
-    DrawScopeFrame(picture.View(), display->scopeRing, start);
+    DrawScopeFrame(picture.View(), ring.get(), start);
 
     const int mid = kHeight / 2;  // 35
     const struct {
@@ -105,9 +105,9 @@ TEST(ScopeFrame, DrawsGridAndBothChannelsAsSinglePixels) {
 }
 
 TEST(ScopeFrame, NoAudioYetGivesFlatTracesAtMidAndOneBelow) {
-    const auto display = std::make_unique<EngineDisplay>();
+    const auto ring = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
     Picture picture;
-    DrawScopeFrame(picture.View(), display->scopeRing, ScopeClock{}.FrameStart(0, 0, 1000, kWidth));
+    DrawScopeFrame(picture.View(), ring.get(), ScopeClock{}.FrameStart(0, 0, 1000, kWidth));
     for (int x = 0; x < kWidth; ++x) {
         int blue = 0, green = 0;
         for (int y = 0; y < kHeight; ++y) {

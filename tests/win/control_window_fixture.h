@@ -72,7 +72,12 @@ protected:
     }
 
     static EngineDisplay& Display() {
-        static EngineDisplay* display = new EngineDisplay();
+        static EngineDisplay* display = [] {
+            auto* shown = new EngineDisplay();
+            shown->scopeRing = new std::atomic<int16_t>[kScopeRingEntries]();
+            shown->scopeLastPair = kScopeLastPair;
+            return shown;
+        }();
         return *display;
     }
 

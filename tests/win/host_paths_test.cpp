@@ -47,6 +47,13 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return names;
 }
 
+LRESULT playerAnswer = 0;  // the player's answer to the request for its settings file
+
+LRESULT CALLBACK AnsweringPlayer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WA_IPC && lParam == IPC_GETINIFILE) return playerAnswer;
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 TEST(HostPaths, ALibraryLoadedFromAnotherFolderKeepsItsSettingsBesideThePlayer) {
@@ -66,4 +73,24 @@ TEST(HostPaths, ALibraryLoadedFromAnotherFolderKeepsItsSettingsBesideThePlayer) 
     EXPECT_EQ(FilesIn(copy.Folder()), std::vector<std::string>{"dsp_vlra.dll"});
     EXPECT_NE(::GetFileAttributesA(playerSettings.c_str()), INVALID_FILE_ATTRIBUTES)
         << "no settings beside the player";
+}
+
+TEST(HostPaths, AnAnswerThatIsNoReadableFullIniPathGivesTheUsersOwnFile) {
+    WNDCLASSA windowClass = {0, AnsweringPlayer};
+    windowClass.lpszClassName = "VeloraAnsweringPlayer";
+    ::RegisterClassA(&windowClass);
+    const HWND player = ::CreateWindowExA(0, "VeloraAnsweringPlayer", "", 0, 0, 0, 0, 0, HWND_MESSAGE, 0, 0, 0);
+    // The unterminated path ends on the last byte before a page that cannot be read.
+    auto* pages = static_cast<char*>(::VirtualAlloc(nullptr, 8192, MEM_COMMIT, PAGE_READWRITE));
+    DWORD previous = 0;
+    ::VirtualProtect(pages + 4096, 4096, PAGE_NOACCESS, &previous);
+    ::CopyMemory(pages + 4076, "C:\\Winamp\\winamp.ini", 20);
+    for (const LRESULT answer : {LRESULT{1}, reinterpret_cast<LRESULT>(pages + 4076),
+                                 reinterpret_cast<LRESULT>("Winamp\\winamp.ini")}) {
+        playerAnswer = answer;
+        const std::string settings = LocatePlayerFiles("C:\\no player folder\\", player).settingsPath;
+        EXPECT_TRUE(settings.ends_with("\\Velora\\winamp.ini") && IsSettingsFilePath(settings)) << settings;
+    }
+    ::VirtualFree(pages, 0, MEM_RELEASE);
+    ::DestroyWindow(player);
 }

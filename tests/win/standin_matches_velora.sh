@@ -56,3 +56,16 @@ cmp -s -n "$(printf "$own" | wc -c)" "$player/winamp.ini" <(printf "$own") \
 "$velora" process "$work/stereo-44100-in.wav" "$work/settings-set.wav" --quiet --set bassout=30 --set 3d=70
 cmp -s "$work/settings-file.wav" "$work/settings-set.wav" || fail "settings: winamp.ini does not hold the settings"
 echo "settings: winamp.ini holds the stand-in's settings"
+
+# Without a display the plug-in's window cannot be made: the engine plays the stored settings all
+# the same (the defaults, written, on a first start), and the stop saves nothing over them. The
+# display named is not there (without one named, the 32-bit wine's runner would start its own).
+mkdir -p "$work/headless" && cp "$standin" "$work/headless/"
+play_headless() {
+  DISPLAY=:65000 "$wine" "$work/headless/$(basename "$standin")" "$(windows_path "$plugin")" \
+    "$(windows_path "$work/stereo-44100-in.wav")" "$(windows_path "$work/headless.wav")" || fail "headless: the stand-in failed"
+}
+play_headless && cmp -s "$work/headless.wav" "$work/stereo-44100-standin.wav" && grep -q '^bassout=90' "$work/headless/winamp.ini" \
+  && ! grep -q '^devil=' "$work/headless/winamp.ini" || fail "headless: a first start does not play and write the defaults"
+cp "$player/winamp.ini" "$work/headless/" && play_headless && cmp -s "$work/headless.wav" "$work/settings-standin.wav" \
+  && cmp -s "$work/headless/winamp.ini" "$player/winamp.ini" || fail "headless: the stored settings are not played and kept"

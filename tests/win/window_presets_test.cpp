@@ -78,6 +78,9 @@ TEST_F(WindowPresets, SaveAsWritesTheTwentyOneKeysSelectsAndKeepsForeignLines) {
     EXPECT_EQ(form->presetbox->SelectedText() + form->ComboBox1->SelectedText(), "PartyParty");
     EXPECT_EQ(currentPreset, presetFolder + "Party.velora");
     EXPECT_EQ(InputValues(), values);
+    form->TrackBar(2)->SetPosition(9);
+    form->SaveAsChosen(false);
+    EXPECT_EQ(ReadInput(inputs.basslopass), 9) << "a cancelled save applied the preset saved before";
 
     const HANDLE holder = ::CreateFileA(currentPreset.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, 0);
     form->TrackBar(1)->SetPosition(7);

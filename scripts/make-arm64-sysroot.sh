@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds, once, the Debian 12 arm64 root against which the aarch64 flavour links velora and in
+# which its programs run under qemu: libsndfile and lv2-dev with everything they depend on, each
+# package unpacked with dpkg -x. The packages come through a private apt configuration, so the
+# host's dpkg and apt never learn of arm64. DEBIAN/ gathers the packages' symbols and shlibs files,
+# from which dpkg-shlibdeps works out the arm64 package's dependencies.
+set -euo pipefail
+target=${VELORA_ARM64_SYSROOT:-/var/cache/velora/arm64-bookworm}
+mirror=http://deb.debian.org/debian
+suite=bookworm
+packages=(libsndfile1-dev lv2-dev libstdc++6)
+# A root built from another recipe is built again.
+recipe="$suite arm64 ${packages[*]}"
+
+source "$(dirname "$0")/cached_root.sh"
+lock_root "$target" "$recipe" && exit 0
+
+echo "Building the arm64 root in $target (once: a few seconds, 40 MB)"
+building=$target.building
+rm -rf "$building"
+apt_dir=$building/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$building/root/DEBIAN"
+echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
+  > "$apt_dir/sources.list"
+cat > "$apt_dir/apt.conf" <<CONF
+Dir::Etc::SourceList "$apt_dir/sources.list";
+Dir::Etc::SourceParts "$apt_dir/none";
+Dir::State::Lists "$apt_dir/lists";
+Dir::State::status "/dev/null";
+Dir::Cache "$apt_dir";
+APT::Architecture "arm64";
+APT::Architectures { "arm64"; };
+APT::Sandbox::User "root";
+CONF
+export APT_CONFIG=$apt_dir/apt.conf
+apt-get update -qq
+# The packages and, recursively, what they depend on.
+closure=$(apt-cache depends --recurse --important "${packages[@]}" | grep -v '^ ' | sort -u)
+(cd "$apt_dir/archives" && apt-get download -q $closure >/dev/null)
+for deb in "$apt_dir"/archives/*.deb; do
+  dpkg -x "$deb" "$building/root"
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./symbols >> "$building/root/DEBIAN/symbols" 2>/dev/null || true
+  dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./shlibs >> "$building/root/DEBIAN/shlibs" 2>/dev/null || true
+done
+grep -q '^libsndfile.so.1 ' "$building/root/DEBIAN/symbols" ||
+  { echo "the arm64 root has no symbols file for libsndfile" >&2; exit 1; }
+publish_root "$building/root" "$target" "$recipe"
+rm -rf "$building"
+echo "The arm64 root is ready."
