@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev patch
   googletest libgtest-dev libbenchmark-dev
   libsndfile1-dev libjpeg62-turbo-dev
   lv2-dev liblilv-dev lilv-utils sordi
