@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Builds, once, the Debian 12 arm64 root against which the aarch64 flavour links velora and in
-# which its programs run under qemu: libsndfile and lv2-dev with everything they depend on, each
-# package unpacked with dpkg -x. The packages come through a private apt configuration, so the
+# which its programs run under qemu: libsndfile, lv2-dev and the OpenGL, X11 and XExt headers of
+# the plug-ins' window with everything they depend on (Mesa's software OpenGL among it, with which
+# the window draws under qemu), each package unpacked with dpkg -x. The packages come through a private apt configuration, so the
 # host's dpkg and apt never learn of arm64. DEBIAN/ gathers the packages' symbols and shlibs files,
 # from which dpkg-shlibdeps works out the arm64 package's dependencies.
 set -euo pipefail
 target=${VELORA_ARM64_SYSROOT:-/var/cache/velora/arm64-bookworm}
 mirror=http://deb.debian.org/debian
 suite=bookworm
-packages=(libsndfile1-dev lv2-dev libstdc++6)
+packages=(libsndfile1-dev lv2-dev libstdc++6 libgl-dev libx11-dev libxext-dev)
 # A root built from another recipe is built again.
 recipe="$suite arm64 ${packages[*]}"
 
 source "$(dirname "$0")/cached_root.sh"
 lock_root "$target" "$recipe" && exit 0
 
-echo "Building the arm64 root in $target (once: a few seconds, 40 MB)"
+echo "Building the arm64 root in $target (once: under a minute, 250 MB)"
 building=$target.building
 rm -rf "$building"
 apt_dir=$building/apt
