@@ -29,3 +29,6 @@ foreach(kind EXE SHARED MODULE)
       "-Wl,-rpath-link,${VELORA_ARM64_SYSROOT}/lib/aarch64-linux-gnu:${VELORA_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu")
 endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L ${VELORA_ARM64_SYSROOT})
+# Under qemu -L the loader finds the root's libraries at their system paths, so no binary needs the
+# root's folders as a search path, which would ship in the package.
+set(CMAKE_SKIP_BUILD_RPATH ON)
