@@ -12,8 +12,12 @@ out=$1 plugin=$2
 shift 2
 mkdir -p "$out"
 rm -f "$out"/page-*.png
+# An emulated host draws fewer frames a second: VELORA_WINDOW_PACE (a whole number) stretches the
+# host's run and the waits for the drawing and the page turns that many times.
+pace=${VELORA_WINDOW_PACE:-1}
+pause() { sleep "$(awk -v seconds="$1" -v pace="$pace" 'BEGIN { print seconds * pace }')"; }
 
-"$@" "$plugin" 14 > "$out/host.txt" &
+"$@" "$plugin" $((14 * pace)) > "$out/host.txt" &
 host=$!
 # The window is the one visible window of its size.
 window=
@@ -25,7 +29,7 @@ for attempt in $(seq 50); do
   sleep 0.2
 done
 [ -n "$window" ] || { echo "FAIL: no window" >&2; kill $host; exit 1; }
-sleep 1.5
+pause 1.5
 shoot() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root -crop "269x240+$X+$Y" +repage "$out/page-$1.png"
@@ -33,7 +37,7 @@ shoot() {
 shoot main
 for page in bass music settings; do
   xdotool mousemove --window "$window" 233 15 click 1
-  sleep 1.6
+  pause 1.6
   shoot $page
   [ $page != bass ] || xdotool mousemove --window "$window" 230 76 click 1 mousemove --window "$window" 260 230
 done
