@@ -12,9 +12,8 @@ out=$1 plugin=$2
 shift 2
 mkdir -p "$out"
 rm -f "$out"/page-*.png
-# An emulated host draws fewer frames a second: VELORA_WINDOW_PACE (a whole number) stretches the
-# host's run and the waits for the drawing and the page turns that many times.
-pace=${VELORA_WINDOW_PACE:-1}
+# Under qemu a page turn outlasts 1.6 s: there the host runs and the waits last three times as long.
+pace=1; [[ $1 != qemu-* ]] || pace=3
 pause() { sleep "$(awk -v seconds="$1" -v pace="$pace" 'BEGIN { print seconds * pace }')"; }
 
 "$@" "$plugin" $((14 * pace)) > "$out/host.txt" &
