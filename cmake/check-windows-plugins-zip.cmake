@@ -22,7 +22,8 @@ if(NOT files STREQUAL expected)
   message(FATAL_ERROR "${ZIP} must hold ${folder}/ with ${expected}, holds: ${files}")
 endif()
 
-set(system_dlls KERNEL32.DLL USER32.DLL GDI32.DLL MSVCRT.DLL ADVAPI32.DLL SHELL32.DLL OLE32.DLL)
+# The 64-bit plug-ins draw their window with OpenGL and DPF links the common dialogs for it.
+set(system_dlls KERNEL32.DLL USER32.DLL GDI32.DLL MSVCRT.DLL ADVAPI32.DLL SHELL32.DLL OLE32.DLL OPENGL32.DLL COMDLG32.DLL)
 foreach(library IN LISTS libraries)
   string(REPLACE "|" ";" parts "${library}")
   list(GET parts 0 path)

@@ -4,6 +4,7 @@
 #include "DistrhoPlugin.hpp"
 
 #include "plugin/created_processor.h"
+#include "plugin/plugin_display.h"
 #include "plugin/velora_processor.h"
 
 START_NAMESPACE_DISTRHO
@@ -66,6 +67,9 @@ protected:
         RunProcessor(processor_, inputs, outputs, frames);
     }
 
+public:
+    const EngineDisplay& Display() const { return processor_.engine.display; }
+
 private:
     VeloraProcessor processor_;
 
@@ -77,6 +81,10 @@ private:
 Plugin* createPlugin() { return new VeloraPlugin(); }
 
 END_NAMESPACE_DISTRHO
+
+const EngineDisplay& PluginDisplay(const void* plugin) {
+    return static_cast<const DISTRHO_NAMESPACE::VeloraPlugin*>(plugin)->Display();
+}
 
 VeloraProcessor* TakeCreatedProcessor() {
     VeloraProcessor* processor = DISTRHO_NAMESPACE::createdProcessor;

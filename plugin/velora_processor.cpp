@@ -41,6 +41,8 @@ void WriteOutput(VeloraProcessor& processor, float* const* out, uint32_t count, 
 
 void StartProcessor(VeloraProcessor& processor, double sampleRate) {
     processor.engine.inputCopy = processor.inputCopy;
+    processor.engine.display.scopeRing = processor.scopeRing;
+    processor.engine.display.scopeLastPair = kScopeEntries - 2;
     ApplyEngineInputDefaults(processor.engine.inputs);
     SetProcessorRate(processor, sampleRate);
 }
@@ -80,7 +82,8 @@ void RunProcessor(VeloraProcessor& processor, const float* const* in, float* con
 
 EngineParameter DescribeEngineParameter(uint32_t index) {
     const EngineInputInfo& input = EngineInputTable()[index];
-    return {ControlPortName(input), ControlPortSymbol(input), input.defaultValue, input.maximum, input.IsSwitch()};
+    return {ControlPortName(input), ControlPortSymbol(input), input.caption, input.defaultValue, input.maximum,
+            input.IsSwitch()};
 }
 
 float ParameterValue(const VeloraProcessor& processor, uint32_t index) {

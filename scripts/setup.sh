@@ -13,7 +13,8 @@ packages=(
   libsndfile1-dev libjpeg62-turbo-dev
   lv2-dev liblilv-dev lilv-utils sordi
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
-  wine wine64 fonts-wine xvfb xauth imagemagick debootstrap util-linux mount
+  wine wine64 fonts-wine xvfb xauth imagemagick xdotool debootstrap util-linux mount
+  libgl-dev libx11-dev libxext-dev
   dpkg-dev lintian file ffmpeg pipewire pipewire-bin
   g++-aarch64-linux-gnu qemu-user-static
 )

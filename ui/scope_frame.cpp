@@ -18,14 +18,14 @@ void Plot(const ScopePicture& picture, int x, int y, std::uint32_t color) {
     pixel[2] = (color >> 16) & 0xFF;
 }
 
-void DrawTrace(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t start,
+void DrawTrace(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t lastPair, int32_t start,
                int mid, float scale, std::uint32_t color) {
     int32_t i = start;
     for (int x = 0; x <= picture.width; ++x) {
         for (int point = 0; point < 2; ++point) {
             const double sample = ring[i].load(std::memory_order_relaxed);
             Plot(picture, x, static_cast<int>(std::trunc(sample * scale + mid)), color);
-            i = NextScopeEntry(i);
+            i = NextScopeEntry(i, lastPair);
         }
     }
 }
@@ -50,7 +50,7 @@ int32_t ScopeClock::FrameStart(int32_t blockStart, int32_t sampleRate, int32_t d
     return static_cast<int32_t>(start);
 }
 
-void DrawScopeFrame(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t start) {
+void DrawScopeFrame(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t lastPair, int32_t start) {
     for (int y = 0; y < picture.height; ++y)
         std::memset(picture.pixels + y * picture.stride, 0, picture.width * 3);
     for (int x = kGridColumns; x < picture.width; x += kGridColumns)
@@ -59,6 +59,6 @@ void DrawScopeFrame(const ScopePicture& picture, const std::atomic<int16_t>* rin
         for (int x = 0; x < picture.width; ++x) Plot(picture, x, y, kScopeGridColor);
     const int mid = picture.height / 2;
     const float scale = static_cast<float>(picture.height) / kScaleRange;
-    DrawTrace(picture, ring, start, mid, scale, kScopeFirstColor);
-    DrawTrace(picture, ring, start + 1, mid + 1, scale, kScopeSecondColor);
+    DrawTrace(picture, ring, lastPair, start, mid, scale, kScopeFirstColor);
+    DrawTrace(picture, ring, lastPair, start + 1, mid + 1, scale, kScopeSecondColor);
 }

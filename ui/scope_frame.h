@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 
 // The ring entry after entry i, in the engine's write order: pairs at even indices up to
-// kScopeLastPair, then back to 0.
-inline int32_t NextScopeEntry(int32_t i) { return i >= kScopeLastPair ? i - kScopeLastPair : i + 2; }
+// lastPair, then back to 0.
+inline int32_t NextScopeEntry(int32_t i, int32_t lastPair) { return i >= lastPair ? i - lastPair : i + 2; }
 
 struct ScopeClock {
     // scopeBlockStart as seen by the previous frame.
@@ -37,4 +37,5 @@ inline constexpr std::uint32_t kScopeSecondColor = 0x00FF00; // second channel: 
 // Black, the grey grid (every 8th column, every 5th row) and the two channels as single pixels,
 // two frames per column; a positive sample lies below the centre, the second channel one row
 // lower than the first.
-void DrawScopeFrame(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t start);
+// The ring's last pair is at lastPair: the player's is kScopeLastPair.
+void DrawScopeFrame(const ScopePicture& picture, const std::atomic<int16_t>* ring, int32_t lastPair, int32_t start);

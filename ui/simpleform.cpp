@@ -204,7 +204,7 @@ void TForm_s::Timer_oscTimer(TObject*) {
     scopeBitmap.SetSize(width, height);
     if (scopeBitmap.Empty()) return;
     DrawScopeFrame({scopeBitmap.ScanLine(0), width, height, scopeBitmap.RowBytes()}, display_.scopeRing,
-                   scopeStart);
+                   display_.scopeLastPair, scopeStart);
     const WindowDC dc(Panel_osc->Handle());
     ::BitBlt(dc.Get(), osc->Left(), osc->Top(), width, height, scopeBitmap.Canvas().Handle(), 0, 0, SRCCOPY);
 }

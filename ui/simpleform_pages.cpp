@@ -1,37 +1,11 @@
 // The four pages' components at their places, with their captions, hints and fonts.
 
 #include "settings/engine_input_table.h"
+#include "ui/page_layout.h"
 #include "ui/simpleform.h"
 #include "ui/Unit_about.h"
 
 namespace {
-
-struct SliderPlace {
-    const char* labelHint;
-    int labelLeft, labelTop;
-    int left, top;
-};
-
-// TrackBar1 to TrackBar16: the Bass page's eight, then the Music page's, each below its label.
-const SliderPlace kSliderPlaces[kSliderCount] = {
-    {"Automatic gain contol depth - maximum automatic amplification", 9, 3, 1, 17},
-    {"Bandpass filter range", 9, 37, 1, 51},
-    {"Mono->Stereo->Wide stereo ", 9, 71, 1, 85},
-    {"Disttorsion", 9, 105, 1, 119},
-    {"Lowpass filter after clipping", 137, 2, 129, 17},
-    {"It's not an easy describable factor; it's something like this", 137, 37, 129, 51},
-    {"Final bass signal compression, without disttorsions", 137, 70, 129, 85},
-    {"Bass output value", 137, 105, 129, 119},
-    {"Hipass filter frequency", 8, 2, 1, 15},
-    {"Automatic gain contol depth - maximum automatic amplification", 8, 36, 1, 49},
-    {"Normal, simple wide effect", 8, 70, 1, 83},
-    {"Makes more natural the sound (if set below 40%). at full value, sounds artificial", 8, 104,
-     1, 118},
-    {"Normal compression", 136, 1, 129, 14},
-    {"The fall speed of the compressor", 136, 35, 129, 49},
-    {"High frequencies", 136, 69, 129, 83},
-    {"The \"music\" channel output value", 136, 104, 129, 118},
-};
 
 TPanel* AddPage(TForm_s* form, int height) {
     auto* page = new TPanel(form);
@@ -39,7 +13,7 @@ TPanel* AddPage(TForm_s* form, int height) {
     page->SetBevelOuter(TPanelBevel::bvNone);
     page->SetColor(clSkyBlue);
     page->SetShowHint(true);
-    page->SetBounds(0, 0, 266, height);
+    page->SetBounds(0, 0, kPageWidth, height);
     return page;
 }
 
@@ -54,17 +28,17 @@ TLabel* AddLabel(TForm_s* form, TWinControl* parent, int left, int top, const ch
     return label;
 }
 
-TMyKnob2* AddKnob(TForm_s* form, int left, int size, const char* hint, TColor line, TColor face) {
+TMyKnob2* AddKnob(TForm_s* form, const KnobPlace& place) {
     auto* knob = new TMyKnob2(form);
     knob->SetParent(form->Panel1);
-    knob->SetBounds(left, 6, size, size);
+    knob->SetBounds(place.left, kKnobTop, place.size, place.size);
     knob->SetMax(100);
     knob->SetTransparency(0);
     knob->SetDifference(20);
-    knob->SetLineColor(line);
-    knob->SetKnob2Color(face);
+    knob->SetLineColor(place.lineColor);
+    knob->SetKnob2Color(place.faceColor);
     knob->SetTabStop(false);
-    knob->SetHint(hint);
+    knob->SetHint(place.hint);
     knob->OnChange = TNotifyEvent(form, &TForm_s::MyKnobChange);
     return knob;
 }
@@ -81,11 +55,12 @@ Control* AddCaptioned(TForm_s* form, TWinControl* parent, const char* caption, c
     return control;
 }
 
-TCheckBox* AddSwitch(TForm_s* form, TWinControl* parent, const char* hint, RECT bounds,
-                     const char* key) {
-    const EngineInputInfo* input = FindEngineInput(key);
-    TCheckBox* box = AddCaptioned<TCheckBox>(form, parent, input->caption, hint, bounds);
-    box->SetName(input->control);
+TCheckBox* AddSwitch(TForm_s* form, TWinControl* parent, int index) {
+    const SwitchPlace& place = kSwitchPlaces[index];
+    const EngineInputInfo& input = EngineInputTable()[kSliderCount + index];
+    TCheckBox* box = AddCaptioned<TCheckBox>(form, parent, input.caption, place.hint,
+                                             {place.left, place.top, place.width, place.height});
+    box->SetName(input.control);
     box->OnClick = TNotifyEvent(form, &TForm_s::CheckBoxClick);
     return box;
 }
@@ -104,19 +79,16 @@ TComboBox* AddPresetList(TForm_s* form, TWinControl* parent, RECT bounds) {
 }  // namespace
 
 void TForm_s::BuildMainPage() {
-    Panel1 = AddPage(this, 114);
+    Panel1 = AddPage(this, kMainPageHeight);
     auto* frame = new TBevel(this);
     frame->SetParent(Panel1);
     frame->SetShape(TBevelShape::bsFrame);
     frame->SetBounds(3, 3, 259, 83);
-    MyKnob21 = AddKnob(this, 5, 60, "Bass", clRed, RGBColor(207, 175, 173));
-    MyKnob22 = AddKnob(this, 69, 60, "Music", clBlack, RGBColor(190, 190, 190));
-    MyKnob23 = AddKnob(this, 133, 59, "Treble", clBlue, RGBColor(172, 173, 208));
-    MyKnob24 = AddKnob(this, 197, 59, "3D", clGreen, RGBColor(181, 200, 184));
-    AddLabel(this, Panel1, 20, 67, "Bass");
-    AddLabel(this, Panel1, 82, 67, "Music");
-    AddLabel(this, Panel1, 146, 67, "Treble");
-    AddLabel(this, Panel1, 220, 67, "3D");
+    MyKnob21 = AddKnob(this, kKnobPlaces[0]);
+    MyKnob22 = AddKnob(this, kKnobPlaces[1]);
+    MyKnob23 = AddKnob(this, kKnobPlaces[2]);
+    MyKnob24 = AddKnob(this, kKnobPlaces[3]);
+    for (const KnobPlace& place : kKnobPlaces) AddLabel(this, Panel1, place.labelLeft, kKnobLabelTop, place.hint);
     TLabel* presets = AddLabel(this, Panel1, 6, 91, "Presets", "Select one");
     presets->SetAutoSize(false);
     presets->Font().SetHeight(-16);
@@ -128,8 +100,8 @@ void TForm_s::BuildMainPage() {
 }
 
 void TForm_s::BuildSliderPages() {
-    Panel2 = AddPage(this, 138);
-    Panel3 = AddPage(this, 138);
+    Panel2 = AddPage(this, kSliderPageHeight);
+    Panel3 = AddPage(this, kSliderPageHeight);
     const auto inputs = EngineInputTable();
     for (int index = 0; index < kSliderCount; ++index) {
         const SliderPlace& place = kSliderPlaces[index];
@@ -139,7 +111,7 @@ void TForm_s::BuildSliderPages() {
         auto* slider = new TTrackBar(this);
         slider->SetName("TrackBar" + std::to_string(index + 1));
         slider->SetParent(page);
-        slider->SetBounds(place.left, place.top, 129, bass ? 20 : 22);
+        slider->SetBounds(place.left, place.top, kSliderWidth, bass ? kBassSliderHeight : kMusicSliderHeight);
         slider->SetTickMarks(false);
         slider->SetThumbLength(15);
         slider->SetFrequency(10);
@@ -150,16 +122,15 @@ void TForm_s::BuildSliderPages() {
         slider->OnChange = TNotifyEvent(this, &TForm_s::TrackBarChange);
         trackBars_[index] = slider;
     }
-    CheckBox_double = AddSwitch(this, Panel2, "Double resonance", {222, 36, 33, 16}, "doubleresonance");
-    CheckBox_soft = AddSwitch(this, Panel2, "Soft cut - less disttorsion", {69, 105, 44, 16}, "soft");
-    CheckBox_stereo =
-        AddSwitch(this, Panel3, "The AGC wors separate on each channel", {70, 36, 51, 13}, "stereoagc");
-    CheckBox_wf = AddSwitch(this, Panel3, "It's nice", {68, 70, 59, 13}, "widefilt");
-    CheckBox_loudness = AddSwitch(this, Panel3, "Simple enhancement", {193, 105, 67, 13}, "loudness");
+    CheckBox_double = AddSwitch(this, Panel2, 0);
+    CheckBox_soft = AddSwitch(this, Panel2, 1);
+    CheckBox_stereo = AddSwitch(this, Panel3, 2);
+    CheckBox_wf = AddSwitch(this, Panel3, 3);
+    CheckBox_loudness = AddSwitch(this, Panel3, 4);
 }
 
 void TForm_s::BuildSettingsPage() {
-    Panel4 = AddPage(this, 138);
+    Panel4 = AddPage(this, kSliderPageHeight);
     auto* presets = new TGroupBox(this);
     presets->SetParent(Panel4);
     presets->SetCaption("Presets manager");
@@ -180,7 +151,7 @@ void TForm_s::BuildSettingsPage() {
     Label_clip->SetBounds(17, 46, 88, 16);
     Button3 = AddCaptioned<TButton>(this, Panel4, "About", "Me!", {136, 49, 121, 32});
     Button3->OnClick = TNotifyEvent(this, &TForm_s::Button3Click);
-    CheckBox_i = AddSwitch(this, Panel4, "Useful for quick phase checking", {12, 66, 93, 14}, "inverted");
+    CheckBox_i = AddSwitch(this, Panel4, 5);
 
     auto* scope = new TGroupBox(this);
     scope->SetParent(Panel4);

@@ -64,7 +64,7 @@ TEST(ScopeFrame, AnyRateDelayOrWidthStartsAndDrawsInsideTheRing) {
                         const int32_t start = clock.FrameStart(blockStart, rate, delay, width);
                         ASSERT_GE(start, 0);
                         ASSERT_LE(start, kScopeLastPair + 1) << rate << " " << delay << " " << width;
-                        DrawScopeFrame(picture.View(), ring.get(), start);
+                        DrawScopeFrame(picture.View(), ring.get(), kScopeLastPair, start);
                     }
 }
 
@@ -79,7 +79,7 @@ TEST(ScopeFrame, DrawsGridAndBothChannelsAsSinglePixels) {
     ring[start + 2].store(-32768);
     ring[start + 4].store(32767);
     Picture picture;
-    DrawScopeFrame(picture.View(), ring.get(), start);
+    DrawScopeFrame(picture.View(), ring.get(), kScopeLastPair, start);
 
     const int mid = kHeight / 2;  // 35
     const struct {
@@ -107,7 +107,7 @@ TEST(ScopeFrame, DrawsGridAndBothChannelsAsSinglePixels) {
 TEST(ScopeFrame, NoAudioYetGivesFlatTracesAtMidAndOneBelow) {
     const auto ring = std::make_unique<std::atomic<int16_t>[]>(kScopeRingEntries);
     Picture picture;
-    DrawScopeFrame(picture.View(), ring.get(), ScopeClock{}.FrameStart(0, 0, 1000, kWidth));
+    DrawScopeFrame(picture.View(), ring.get(), kScopeLastPair, ScopeClock{}.FrameStart(0, 0, 1000, kWidth));
     for (int x = 0; x < kWidth; ++x) {
         int blue = 0, green = 0;
         for (int y = 0; y < kHeight; ++y) {

@@ -1,0 +1,217 @@
+// Opens Velora.clap's window as a floating window, as a CLAP host does, and for the given seconds
+// plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
+// host's timer; then closes it and says which gestures the window handed it.
+// Usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]
+// Or, to open and close the window many times and measure what the process keeps:
+//        velora-clap-window PLUGIN.clap reopen TIMES
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "clap/entry.h"
+#include "clap/ext/gui.h"
+#include "clap/ext/latency.h"
+#include "clap/ext/params.h"
+#include "clap/ext/timer-support.h"
+#include "clap/plugin-factory.h"
+
+namespace {
+
+#ifdef _WIN32
+const char* const kWindowApi = CLAP_WINDOW_API_WIN32;
+void* OpenLibrary(const char* path) { return reinterpret_cast<void*>(LoadLibraryA(path)); }
+void* Symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+long ResidentKb() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+}
+// DPF's window on Windows runs on the messages of the thread that made it.
+void PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+#else
+const char* const kWindowApi = CLAP_WINDOW_API_X11;
+void* OpenLibrary(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
+void* Symbol(void* library, const char* name) { return dlsym(library, name); }
+long ResidentKb() {
+    long size = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+// DPF's window on X11 runs on the host's timer.
+void PumpMessages() {}
+#endif
+
+clap_id timerId = CLAP_INVALID_ID;
+
+const clap_host_latency_t kLatency = {[](const clap_host_t*) {}};
+const clap_host_params_t kParams = {[](const clap_host_t*, clap_param_rescan_flags) {},
+                                    [](const clap_host_t*, clap_id, clap_param_clear_flags) {},
+                                    [](const clap_host_t*) {}};
+const clap_host_gui_t kGui = {[](const clap_host_t*) {}, [](const clap_host_t*, uint32_t, uint32_t) { return false; },
+                              [](const clap_host_t*) { return false; }, [](const clap_host_t*) { return false; },
+                              [](const clap_host_t*, bool) {}};
+const clap_host_timer_support_t kTimer = {
+    [](const clap_host_t*, uint32_t, clap_id* id) { return *id = timerId = 1, true; },
+    [](const clap_host_t*, clap_id) { return timerId = CLAP_INVALID_ID, true; }};
+
+const void* HostExtension(const clap_host_t*, const char* id) {
+    if (std::strcmp(id, CLAP_EXT_LATENCY) == 0) return &kLatency;
+    if (std::strcmp(id, CLAP_EXT_PARAMS) == 0) return &kParams;
+    if (std::strcmp(id, CLAP_EXT_GUI) == 0) return &kGui;
+    if (std::strcmp(id, CLAP_EXT_TIMER_SUPPORT) == 0) return &kTimer;
+    return nullptr;
+}
+
+// The host turns the "Bass" knob's parameter (bassout, id 7) to 0 in the first block, as an
+// automation would; the window must follow.
+constexpr clap_id kHostSetParam = 7;
+const clap_event_param_value_t kHostSet = {
+    {sizeof(clap_event_param_value_t), 0, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_PARAM_VALUE, 0},
+    kHostSetParam, nullptr, -1, -1, -1, -1, 0.0};
+bool firstBlock = true;
+const clap_input_events_t kHostEvents = {
+    nullptr, [](const clap_input_events_t*) -> uint32_t { return firstBlock ? 1 : 0; },
+    [](const clap_input_events_t*, uint32_t) { return &kHostSet.header; }};
+
+// What the window hands the host: gestures begun and ended, and each parameter's last value.
+int gesturesBegun = 0, gesturesEnded = 0;
+double lastValues[32];
+const clap_output_events_t kWindowEvents = {nullptr, [](const clap_output_events_t*, const clap_event_header_t* event) {
+    if (event->space_id != CLAP_CORE_EVENT_SPACE_ID) return true;
+    if (event->type == CLAP_EVENT_PARAM_GESTURE_BEGIN) ++gesturesBegun;
+    if (event->type == CLAP_EVENT_PARAM_GESTURE_END) ++gesturesEnded;
+    const auto* value = reinterpret_cast<const clap_event_param_value_t*>(event);
+    if (event->type == CLAP_EVENT_PARAM_VALUE && value->param_id < 32) lastValues[value->param_id] = value->value;
+    return true;
+}};
+
+constexpr uint32_t kBlock = 512;
+constexpr double kRate = 44100;
+
+// One block of the sine, in place of the host's audio thread.
+void PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
+    static float in[2][kBlock], out[2][kBlock];
+    for (uint32_t frame = 0; frame < kBlock; ++frame)
+        in[0][frame] = in[1][frame] = static_cast<float>(0.5 * std::sin(2 * 3.141592653589793 * 441 * (played + frame) / kRate));
+    float* inputs[2] = {in[0], in[1]};
+    float* outputs[2] = {out[0], out[1]};
+    clap_audio_buffer_t input = {inputs, nullptr, 2, 0, 0}, output = {outputs, nullptr, 2, 0, 0};
+    const clap_process_t process = {static_cast<int64_t>(played), kBlock, nullptr, &input, &output, 1, 1,
+                                    &kHostEvents, &kWindowEvents};
+    plugin->process(plugin, &process);
+    firstBlock = false;
+    played += kBlock;
+}
+
+const clap_host_t kHost = {CLAP_VERSION, nullptr, "velora window test", "Velora", "", "1",
+                           HostExtension, [](const clap_host_t*) {}, [](const clap_host_t*) {},
+                           [](const clap_host_t*) {}};
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "velora-clap-window: %s\n", what);
+    return 1;
+}
+
+// Opens and closes the window `times` (more than ten) times, each shown for a few timer ticks: from
+// the tenth on, the memory the process holds must not grow by a window's worth each time.
+int Reopen(const clap_plugin_t* plugin, const clap_plugin_gui_t* gui, const clap_plugin_timer_support_t* timer,
+           int times) {
+    long afterTen = 0;
+    for (int time = 1; time <= times; ++time) {
+        if (!gui->create(plugin, kWindowApi, true) || !gui->show(plugin)) return Fail("the window does not open again");
+        for (int tick = 0; tick < 3; ++tick) {
+            if (timer != nullptr && timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+            PumpMessages();
+        }
+        gui->hide(plugin);
+        gui->destroy(plugin);
+        if (time == 10) afterTen = ResidentKb();
+        // Reopened within a few milliseconds, DPF's new connection to Xvfb fails about twice in a
+        // hundred times and that window stays black; no user is that quick.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // What the window allocates is far more than the driver's and the display library's own
+    // leftovers (about 12 KB an opening with Mesa's software OpenGL): the window's images, its
+    // pictures' buffers, its drawing context.
+    const long growth = (ResidentKb() - afterTen) / (times - 10);
+    std::printf("opened and closed %d times; the process grew by %ld KB an opening after the tenth\n", times,
+                growth);
+    return growth > 64 ? Fail("the window leaks") : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]");
+    void* library = OpenLibrary(argv[1]);
+    if (library == nullptr) return Fail("the library does not load");
+    const auto* entry = static_cast<const clap_plugin_entry_t*>(Symbol(library, "clap_entry"));
+    if (entry == nullptr || !entry->init(argv[1])) return Fail("no CLAP entry");
+    const auto* factory = static_cast<const clap_plugin_factory_t*>(entry->get_factory(CLAP_PLUGIN_FACTORY_ID));
+    const clap_plugin_t* plugin = factory->create_plugin(factory, &kHost, "org.velora.enhancer");
+    if (plugin == nullptr || !plugin->init(plugin)) return Fail("the plug-in does not start");
+    const auto* gui = static_cast<const clap_plugin_gui_t*>(plugin->get_extension(plugin, CLAP_EXT_GUI));
+    const auto* timer =
+        static_cast<const clap_plugin_timer_support_t*>(plugin->get_extension(plugin, CLAP_EXT_TIMER_SUPPORT));
+    if (gui == nullptr) return Fail("no window");
+    if (std::strcmp(argv[2], "reopen") == 0) {
+        const int result =
+            argc == 4 && std::atoi(argv[3]) > 10 ? Reopen(plugin, gui, timer, std::atoi(argv[3])) : Fail("how many times?");
+        plugin->destroy(plugin);
+        entry->deinit();
+        return result;
+    }
+    if (!gui->is_api_supported(plugin, kWindowApi, true) || !gui->create(plugin, kWindowApi, true))
+        return Fail("the window cannot be made");
+    if (argc == 4) gui->set_scale(plugin, std::atof(argv[3]));
+    uint32_t width = 0, height = 0;
+    gui->get_size(plugin, &width, &height);
+    std::printf("window %ux%u\n", width, height);
+    std::fflush(stdout);
+    if (!gui->show(plugin)) return Fail("the window does not show");
+    if (!plugin->activate(plugin, kRate, kBlock, kBlock) || !plugin->start_processing(plugin))
+        return Fail("the plug-in does not start processing");
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration<double>(std::atof(argv[2]));
+    uint64_t played = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        while (played < elapsed.count() * kRate) PlayBlock(plugin, played);
+        if (timer != nullptr && timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+        PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    // The window's check boxes on the Bass page, by the values it reported.
+    std::printf("gestures begun %d, ended %d; X2 %g, Soft %g\n", gesturesBegun, gesturesEnded, lastValues[16],
+                lastValues[17]);
+    plugin->stop_processing(plugin);
+    plugin->deactivate(plugin);
+    gui->hide(plugin);
+    gui->destroy(plugin);
+    plugin->destroy(plugin);
+    entry->deinit();
+    return 0;
+}

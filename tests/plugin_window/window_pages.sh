@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Opens the CLAP plug-in's window in the test host, photographs the Main page, turns the wheel
+# with "Next" three times and photographs the Bass, Music and Settings pages. Each photograph must
+# show the window's sky blue, more than a plain fill, and letters in the caption's blues, and no
+# two captions may look alike. The host turned the "Bass" knob's parameter to 0, so its red
+# pointer must lie in the knob's lower left; "X2", clicked on the Bass page, must reach the host
+# as one gesture with the value 1. Without a display it makes a virtual one.
+# Usage: window_pages.sh OUTPUT_FOLDER PLUGIN.clap HOST_COMMAND...
+set -euo pipefail
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"; fi
+out=$1 plugin=$2
+shift 2
+mkdir -p "$out"
+rm -f "$out"/page-*.png
+
+"$@" "$plugin" 14 > "$out/host.txt" &
+host=$!
+# The window is the one visible window of its size.
+window=
+for attempt in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" | grep -q "Geometry: 269x240"; then window=$id; fi
+  done
+  [ -z "$window" ] || break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL: no window" >&2; kill $host; exit 1; }
+sleep 1.5
+shoot() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "269x240+$X+$Y" +repage "$out/page-$1.png"
+}
+shoot main
+for page in bass music settings; do
+  xdotool mousemove --window "$window" 233 15 click 1
+  sleep 1.6
+  shoot $page
+  [ $page != bass ] || xdotool mousemove --window "$window" 230 76 click 1 mousemove --window "$window" 260 230
+done
+wait $host
+cat "$out/host.txt"
+grep -q "gestures begun 1, ended 1; X2 1, Soft 0" "$out/host.txt" || { echo "FAIL: X2 did not reach the host" >&2; exit 1; }
+
+status=0
+for page in main bass music settings; do
+  shot=$out/page-$page.png
+  colours=$(identify -format %k "$shot")
+  sky=$(convert "$shot" -fill white +opaque "rgb(166,202,240)" -fill black -opaque "rgb(166,202,240)" -negate \
+        -format "%[fx:round(mean*w*h)]" info:)
+  # The caption's letters, blue to navy, inside its frame.
+  letters=$(convert "$shot" -crop 117x24+74+4 +repage -fx "b > 0.45 && r < 0.15 && g < 0.15" \
+            -format "%[fx:round(mean*w*h)]" info:)
+  convert "$shot" -crop 117x24+74+4 +repage "$out/caption-$page.png"
+  echo "$page: $colours colours, $sky sky-blue pixels, $letters caption pixels"
+  if [ "$colours" -lt 20 ] || [ "$sky" -lt 5000 ] || [ "$letters" -lt 60 ]; then
+    echo "FAIL: the $page page is not drawn as expected" >&2
+    status=1
+  fi
+done
+pointer=$(convert "$out/page-main.png" -crop 30x30+7+68 +repage -fx "r > 0.8 && g < 0.3 && b < 0.3" \
+          -format "%[fx:round(mean*w*h)]" info:)
+if [ "$pointer" -lt 10 ]; then
+  echo "FAIL: the Bass knob does not show the host's 0" >&2
+  status=1
+fi
+for a in main bass music settings; do
+  for b in main bass music settings; do
+    if [[ "$a" < "$b" ]] && [ "$(compare -metric AE "$out/caption-$a.png" "$out/caption-$b.png" null: 2>&1)" -lt 50 ]; then
+      echo "FAIL: the captions of $a and $b look alike" >&2
+      status=1
+    fi
+  done
+done
+exit $status
