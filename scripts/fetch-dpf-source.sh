@@ -3,13 +3,14 @@
 # on every architecture), which the VST3, CLAP and VST2 plug-ins build against. The package comes
 # through a private apt configuration, so the machine's own apt sources stay as they are, and it
 # is kept outside the checkout, in the folder VELORA_DPF_SOURCE names (/var/cache/velora/dpf by
-# default), so later runs cost nothing.
+# default), so later runs cost nothing. The patches in plugin/ mend faults of DPF's own.
 set -euo pipefail
 target=${VELORA_DPF_SOURCE:-/var/cache/velora/dpf}
 mirror=http://deb.debian.org/debian
 suite=trixie
-# A tree fetched by another recipe is fetched again.
-recipe="$suite dpf-source"
+patches=("$(dirname "$0")"/../plugin/dpf-*.patch)
+# A tree fetched by another recipe, or patched otherwise, is fetched again.
+recipe="$suite dpf-source $(cat "${patches[@]}" | sha256sum | cut -c1-16)"
 
 source "$(dirname "$0")/cached_root.sh"
 lock_root "$target" "$recipe" && exit 0
@@ -35,5 +36,6 @@ apt-get update -qq
 dpkg -x "$fetching"/dpf-source_*.deb "$fetching/unpacked"
 tree=$fetching/unpacked/usr/share/dpf
 [ -f "$tree/cmake/DPF-plugin.cmake" ] || { echo "dpf-source gave no DPF tree" >&2; exit 1; }
+for fix in "${patches[@]}"; do patch -s -d "$tree" -p1 < "$fix"; done
 publish_root "$tree" "$target" "$recipe"
 rm -rf "$fetching"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs every system package the build and the tests need, the libjpeg-turbo source the Windows
-# builds compile, the plug-in framework the VST3, CLAP and VST2 plug-ins build against, the Debian
-# 12 root the package test installs into, the arm64 root the aarch64 flavour links against and
-# runs in and, where this machine runs 32-bit x86 programs, the i386 root in which the win32
-# flavour's tests run. Safe to run again.
+# builds compile, the plug-in framework the VST3, CLAP and VST2 plug-ins build against, the VST3
+# SDK source the plug-in tests build their VST3 hosts from, the Debian 12 root the package test
+# installs into, the arm64 root the aarch64 flavour links against and runs in and, where this
+# machine runs 32-bit x86 programs, the i386 root in which the win32 flavour's tests run. Safe to
+# run again.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev patch
   googletest libgtest-dev libbenchmark-dev
   libsndfile1-dev libjpeg62-turbo-dev
   lv2-dev liblilv-dev lilv-utils sordi
@@ -32,6 +33,7 @@ fi
 scripts=$(dirname "$0")
 "$scripts/fetch-libjpeg-source.sh"
 "$scripts/fetch-dpf-source.sh"
+"$scripts/fetch-vst3sdk-source.sh"
 "$scripts/make-deb-test-root.sh"
 "$scripts/make-arm64-sysroot.sh"
 if reason=$("$scripts/runs-i386.sh"); then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds all four flavours and runs every test: native, the aarch64 engine and plug-in
+# Sets up, builds all four flavours and runs every test: native, the aarch64 engine and plug-ins
 # under qemu, and the Windows suites of the x86_64 build under wine and of the shipped i686 build
-# under 32-bit wine (scripts/run-i686.sh), each inside a virtual X display. On a machine that cannot run 32-bit x86 programs the i686 build
-# is still made and checked without running it, and its runtime tests are reported as skipped.
+# under 32-bit wine (scripts/run-i686.sh), each inside a virtual X display. Every flavour's run
+# includes its VST3, CLAP and VST2 plug-ins in the tests' hosts and Steinberg's VST3 validator.
+# On a machine that cannot run 32-bit x86 programs the i686 build is still made and checked
+# without running it, and its runtime tests are reported as skipped.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
