@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the arm64 package without installing it: it is for arm64, holds the files the native
-# build's amd64 package holds, all its binaries built for aarch64, has the same dependencies,
-# and its velora, run under qemu with the arm64 root's libraries, writes the demo the native velora
-# writes, byte for byte.
+# build's amd64 package holds, all its binaries built for aarch64, has the same dependencies but
+# the window's, and its velora, run under qemu with the arm64 root's libraries, writes the demo
+# the native velora writes, byte for byte.
 #   check-arm64-deb-package.sh velora_<version>_arm64.deb NATIVE_BUILD ARM64_ROOT
 set -euo pipefail
 deb=$1 native_build=$2 root=$3
@@ -17,7 +17,9 @@ application='velora-app|/usr/share/(applications|icons)/'
 diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,' | grep -Ev "$application") \
      <(files "$deb" | grep -Ev "$application") ||
   fail "the packages' files differ as shown"
-depends=$(dpkg-deb -f "$deb" Depends) native_depends=$(dpkg-deb -f "$native_deb" Depends)
+# The arm64 plug-ins have no window yet, so they need none of the libraries it draws with.
+depends=$(dpkg-deb -f "$deb" Depends)
+native_depends=$(dpkg-deb -f "$native_deb" Depends | sed -E 's/, (libgl1|libx11-6|libxext6)//g')
 [ "$depends" = "$native_depends" ] || fail "the arm64 package depends on $depends, the amd64 one on $native_depends"
 
 scratch=$(mktemp -d)

@@ -94,7 +94,8 @@ protected:
         }
         classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kSkyBlue);
         DrawTopStrip();
-        // The pages and the scope panel lie above the strip while a turn carries them past it.
+        // The pages and the scope panel lie above the strip while a turn carries them past it, and
+        // each page above those the player's window made before it: Main, Bass, Music, Settings.
         static constexpr int kSlotOrder[4] = {0, 3, 2, 1};
         for (int page : kSlotOrder) DrawPage(page);
         DrawScopePanel();
@@ -180,8 +181,7 @@ private:
                 classic::TrackBar(*this, place.top, height, track.from, track.to,
                                   ThumbCentre(slider, model_.Value(slider)));
             }
-        }
-        if (page == 1) {
+        } else {
             // The clip meter's label, 88 x 16 at (17, 46), in a bold 16-pixel face.
             fontFace(NANOVG_DEJAVU_SANS_TTF);
             fontSize(16);

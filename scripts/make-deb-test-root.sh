@@ -6,7 +6,8 @@
 set -euo pipefail
 target=${VELORA_DEB_TEST_ROOT:-/var/cache/velora/deb-test-bookworm}
 mirror=http://deb.debian.org/debian
-packages=(libsndfile1 liblilv-0-0 lilv-utils)
+# The plug-ins' window needs OpenGL and X11's libraries.
+packages=(libsndfile1 liblilv-0-0 lilv-utils libgl1 libx11-6 libxext6)
 # A root built from another recipe is built again.
 recipe="bookworm amd64 minbase ${packages[*]}"
 

@@ -2,11 +2,15 @@
 // plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
 // host's timer; then closes it and says which gestures the window handed it.
 // Usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]
+// Or, to open and close the window many times and measure what the process keeps:
+//        velora-clap-window PLUGIN.clap reopen TIMES
 
 #ifdef _WIN32
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 #include <chrono>
@@ -31,6 +35,11 @@ void* OpenLibrary(const char* path) { return reinterpret_cast<void*>(LoadLibrary
 void* Symbol(void* library, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
+long ResidentKb() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.WorkingSetSize / 1024);
+}
 // DPF's window on Windows runs on the messages of the thread that made it.
 void PumpMessages() {
     MSG message;
@@ -43,6 +52,14 @@ void PumpMessages() {
 const char* const kWindowApi = CLAP_WINDOW_API_X11;
 void* OpenLibrary(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
 void* Symbol(void* library, const char* name) { return dlsym(library, name); }
+long ResidentKb() {
+    long size = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 // DPF's window on X11 runs on the host's timer.
 void PumpMessages() {}
 #endif
@@ -118,6 +135,33 @@ int Fail(const char* what) {
     return 1;
 }
 
+// Opens and closes the window `times` (more than ten) times, each shown for a few timer ticks: from
+// the tenth on, the memory the process holds must not grow by a window's worth each time.
+int Reopen(const clap_plugin_t* plugin, const clap_plugin_gui_t* gui, const clap_plugin_timer_support_t* timer,
+           int times) {
+    long afterTen = 0;
+    for (int time = 1; time <= times; ++time) {
+        if (!gui->create(plugin, kWindowApi, true) || !gui->show(plugin)) return Fail("the window does not open again");
+        for (int tick = 0; tick < 3; ++tick) {
+            if (timer != nullptr && timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
+            PumpMessages();
+        }
+        gui->hide(plugin);
+        gui->destroy(plugin);
+        if (time == 10) afterTen = ResidentKb();
+        // Reopened within a few milliseconds, DPF's new connection to Xvfb fails about twice in a
+        // hundred times and that window stays black; no user is that quick.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // What the window allocates is far more than the driver's and the display library's own
+    // leftovers (about 12 KB an opening with Mesa's software OpenGL): the window's images, its
+    // pictures' buffers, its drawing context.
+    const long growth = (ResidentKb() - afterTen) / (times - 10);
+    std::printf("opened and closed %d times; the process grew by %ld KB an opening after the tenth\n", times,
+                growth);
+    return growth > 64 ? Fail("the window leaks") : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +177,13 @@ int main(int argc, char** argv) {
     const auto* timer =
         static_cast<const clap_plugin_timer_support_t*>(plugin->get_extension(plugin, CLAP_EXT_TIMER_SUPPORT));
     if (gui == nullptr) return Fail("no window");
+    if (std::strcmp(argv[2], "reopen") == 0) {
+        const int result =
+            argc == 4 && std::atoi(argv[3]) > 10 ? Reopen(plugin, gui, timer, std::atoi(argv[3])) : Fail("how many times?");
+        plugin->destroy(plugin);
+        entry->deinit();
+        return result;
+    }
     if (!gui->is_api_supported(plugin, kWindowApi, true) || !gui->create(plugin, kWindowApi, true))
         return Fail("the window cannot be made");
     if (argc == 4) gui->set_scale(plugin, std::atof(argv[3]));

@@ -13,7 +13,7 @@ shift 2
 mkdir -p "$out"
 rm -f "$out"/page-*.png
 
-"$@" "$plugin" 9 > "$out/host.txt" &
+"$@" "$plugin" 14 > "$out/host.txt" &
 host=$!
 # The window is the one visible window of its size.
 window=
