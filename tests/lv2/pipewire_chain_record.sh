@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays IN through a PipeWire filter-chain drop-in, or velora-app under pw-jack, in a private,
-# headless PipeWire instance and records the chain's output into OUT as float samples.
+# headless PipeWire instance and records the output into OUT as float samples.
 #   pipewire_chain_record.sh CHAIN.conf LV2_PATH IN.wav OUT.wav
 #   pipewire_chain_record.sh --app VELORA_APP IN.wav OUT.wav
 # Exit status 77 when PipeWire cannot start on this machine.
@@ -8,7 +8,10 @@ set -euo pipefail
 chain=$1 lv2_path=$2 in=$3 out=$4
 capture=effect_input.velora playback=effect_output.velora
 inputs=("$capture:playback_FL" "$capture:playback_FR") outputs=("$playback:output_FL" "$playback:output_FR")
-[[ $chain != --app ]] || inputs=("Velora Enhancer:in_l" "Velora Enhancer:in_r") outputs=("Velora Enhancer:out_l" "Velora Enhancer:out_r")
+if [[ $chain == --app ]]; then
+  app=$2 inputs=("Velora Enhancer:in_l" "Velora Enhancer:in_r")
+  outputs=("Velora Enhancer:out_l" "Velora Enhancer:out_r")
+fi
 scratch=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
@@ -57,7 +60,7 @@ link() { retry pw-link "$1" "$3" && retry pw-link "$2" "$4"; }
 
 if [[ $chain == --app ]]; then
   # As the chain, from the moment the recording is linked, not from its start as JACK clients do.
-  PIPEWIRE_PROPS='{ node.always-process = false }' pw-jack "$lv2_path" &
+  PIPEWIRE_PROPS='{ node.always-process = false }' pw-jack "$app" &
   pids+=($!)
   app_started() { [[ $(pw-link -o) == *"${outputs[1]}"* ]]; }
   retry app_started
