@@ -11,8 +11,11 @@ fail() { echo "$*" >&2; exit 1; }
 [ -f "$native_deb" ] || fail "there is no amd64 package in $native_build to compare with"
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "the package is not for arm64"
 files() { dpkg-deb --fsys-tarfile "$1" | tar -t; }
-# A VST3 bundle names the architecture of its library in a folder.
-diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,') <(files "$deb") ||
+# A VST3 bundle names the architecture of its library in a folder. velora-app, built for x86_64
+# only, comes with its manual page, desktop entry and icon in the amd64 package alone.
+application='velora-app|/usr/share/(applications|icons)/'
+diff <(files "$native_deb" | sed 's,/x86_64-linux/,/aarch64-linux/,' | grep -Ev "$application") \
+     <(files "$deb" | grep -Ev "$application") ||
   fail "the packages' files differ as shown"
 depends=$(dpkg-deb -f "$deb" Depends) native_depends=$(dpkg-deb -f "$native_deb" Depends)
 [ "$depends" = "$native_depends" ] || fail "the arm64 package depends on $depends, the amd64 one on $native_depends"

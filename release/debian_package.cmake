@@ -1,10 +1,11 @@
 # The Debian package, velora_<version>_amd64.deb from the native flavour and
 # velora_<version>_arm64.deb from the aarch64 one: /usr/bin/velora with its manual page,
 # /usr/lib/lv2/velora.lv2 and the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3, /usr/lib/clap and
-# /usr/lib/vst, as `cmake --install` lays them out under /usr, with the copyright file,
-# the changelog and the PipeWire drop-in as an example. Its dependencies are those dpkg-shlibdeps
-# finds in the binaries, with libsndfile as new as MP3 needs. CPack packs it (`cpack` or the
-# target `package`); the build packs it too, as it does the zip.
+# /usr/lib/vst, and /usr/bin/velora-app in the amd64 package, as `cmake --install` lays them out
+# under /usr, with the copyright file, the changelog and the PipeWire drop-in as an example. Its
+# dependencies are those dpkg-shlibdeps finds in the binaries, with libsndfile as new as MP3
+# needs. CPack packs it (`cpack` or the target `package`); the build packs it too, as it does the
+# zip.
 if(VELORA_FLAVOUR STREQUAL aarch64)
   set(deb_architecture arm64)
 else()
@@ -14,19 +15,47 @@ set(VELORA_MAINTAINER "The Velora developers <velora@example.org>")
 set(VERSION ${PROJECT_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/cli/velora.1 velora.1 @ONLY)
 configure_file(debian/changelog.in changelog @ONLY)
-set(compressed ${CMAKE_CURRENT_BINARY_DIR}/velora.1.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+set(manuals velora.1)
+if(TARGET Velora-jack)
+  configure_file(${PROJECT_SOURCE_DIR}/plugin/velora-app.1 velora-app.1 @ONLY)
+  list(APPEND manuals velora-app.1)
+endif()
+set(uncompressed ${manuals} changelog)
+list(TRANSFORM uncompressed PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
+list(TRANSFORM uncompressed APPEND .gz OUTPUT_VARIABLE compressed)
 # Without the name and time stamp, the package's bytes do not depend on the time of the build.
 add_custom_command(OUTPUT ${compressed}
-                   COMMAND gzip -9nkf velora.1 changelog
-                   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/velora.1 ${CMAKE_CURRENT_BINARY_DIR}/changelog
+                   COMMAND gzip -9nkf ${manuals} changelog
+                   DEPENDS ${uncompressed}
                    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
 # A component of their own, so that `cmake --install` into a home folder installs no doc folder.
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/velora.1.gz DESTINATION share/man/man1
-        COMPONENT debian EXCLUDE_FROM_ALL)
+set(compressed_manuals ${compressed})
+list(FILTER compressed_manuals INCLUDE REGEX "\\.1\\.gz$")
+install(FILES ${compressed_manuals} DESTINATION share/man/man1 COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION share/doc/velora
         COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/lv2/pipewire/velora-filter-chain.conf
         DESTINATION share/doc/velora/examples COMPONENT debian EXCLUDE_FROM_ALL)
+
+# velora-app's desktop entry, with the player plug-in's icon as a PNG for the menus, without the
+# time stamps ImageMagick would write into it.
+if(TARGET Velora-jack)
+  find_program(CONVERT convert REQUIRED)
+  set(application_icon ${CMAKE_CURRENT_BINARY_DIR}/velora-app.png)
+  add_custom_command(OUTPUT ${application_icon}
+                     COMMAND ${CONVERT} ${PROJECT_SOURCE_DIR}/resources/enhancer.ico[0] -strip
+                             -define png:exclude-chunks=date,time ${application_icon}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/resources/enhancer.ico VERBATIM)
+  install(FILES ${application_icon} DESTINATION share/icons/hicolor/32x32/apps COMPONENT debian EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_SOURCE_DIR}/plugin/velora-app.desktop DESTINATION share/applications
+          COMPONENT debian EXCLUDE_FROM_ALL)
+  set(application_files Velora-jack $<TARGET_FILE:Velora-jack> ${application_icon}
+                        ${PROJECT_SOURCE_DIR}/plugin/velora-app.desktop)
+  set(application_description "
+velora-app is Velora as a JACK application with the plug-in's window:
+PipeWire routes any program's sound through it (pw-jack, in pipewire-jack).")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS pipewire-jack)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velora)
@@ -60,7 +89,7 @@ velora, which enhances audio files, and the same engine as an LV2 plug-in,
 velora.lv2, for Ardour, Carla, Audacity, ffmpeg's lv2 filter or PipeWire's
 filter chain, and as a VST3, CLAP and VST2 plug-in for Ardour, REAPER,
 Bitwig Studio and other hosts. All give the same samples as the Velora
-plug-in for the Winamp player.")
+plug-in for the Winamp player.${application_description}")
 include(CPack)
 
 set(deb ${CMAKE_BINARY_DIR}/velora_${PROJECT_VERSION}_${deb_architecture}.deb)
@@ -68,7 +97,7 @@ add_custom_command(OUTPUT ${deb}
                    COMMAND ${CMAKE_COMMAND} -E env ${cpack_environment}
                            ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    DEPENDS velora velora_lv2_bundle $<TARGET_FILE:velora> $<TARGET_FILE:velora_lv2>
-                           Velora-vst3 Velora-clap Velora-vst2 $<TARGET_FILE:Velora-vst3>
+                           ${application_files} Velora-vst3 Velora-clap Velora-vst2 $<TARGET_FILE:Velora-vst3>
                            $<TARGET_FILE:Velora-clap> $<TARGET_FILE:Velora-vst2>
                            ${PROJECT_SOURCE_DIR}/plugin/install_plugins.cmake
                            ${VELORA_LV2_BUNDLE}/manifest.ttl ${compressed} debian/copyright

@@ -1,4 +1,4 @@
-# What the scripts that build a Debian root once and keep it share; they source this file. A root
+# What the scripts that build a Debian root or fetch a source tree once share; they source this file. A root
 # is ready when its .velora-ready holds the recipe it was built from; it is built beside its place
 # and moved there under a lock, so that two setups never build the same root at once.
 
@@ -17,4 +17,27 @@ publish_root() {
   echo "$3" > "$1/.velora-ready"
   rm -rf "$2"
   mv "$1" "$2"
+}
+
+# usage: private_apt DIR SUITE [deb|deb-src] [ARCHITECTURE]
+# Points apt, through APT_CONFIG, at a configuration of its own in DIR whose one source is Debian's
+# SUITE and which keeps its lists and downloads there: the machine's own apt sources and dpkg stay
+# as they are, and no foreign architecture is added to them.
+private_apt() {
+  local dir=$1 suite=$2 kind=${3:-deb} architecture=${4:-}
+  mkdir -p "$dir/lists/partial" "$dir/archives/partial"
+  echo "$kind [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main" \
+    > "$dir/sources.list"
+  cat > "$dir/apt.conf" <<CONF
+Dir::Etc::SourceList "$dir/sources.list";
+Dir::Etc::SourceParts "$dir/none";
+Dir::State::Lists "$dir/lists";
+Dir::State::status "/dev/null";
+Dir::Cache "$dir";
+APT::Sandbox::User "root";
+CONF
+  [ -z "$architecture" ] ||
+    echo "APT::Architecture \"$architecture\"; APT::Architectures { \"$architecture\"; };" >> "$dir/apt.conf"
+  export APT_CONFIG=$dir/apt.conf
+  apt-get update -qq
 }

@@ -6,7 +6,6 @@
 # default), so later runs cost nothing. The patches in plugin/ mend faults of DPF's own.
 set -euo pipefail
 target=${VELORA_DPF_SOURCE:-/var/cache/velora/dpf}
-mirror=http://deb.debian.org/debian
 suite=trixie
 patches=("$(dirname "$0")"/../plugin/dpf-*.patch)
 # A tree fetched by another recipe, or patched otherwise, is fetched again.
@@ -18,20 +17,8 @@ lock_root "$target" "$recipe" && exit 0
 echo "Fetching dpf-source from Debian $suite into $target"
 fetching=$target.fetching
 rm -rf "$fetching"
-apt_dir=$fetching/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$fetching/unpacked"
-echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
-  > "$apt_dir/sources.list"
-cat > "$apt_dir/apt.conf" <<CONF
-Dir::Etc::SourceList "$apt_dir/sources.list";
-Dir::Etc::SourceParts "$apt_dir/none";
-Dir::State::Lists "$apt_dir/lists";
-Dir::State::status "/dev/null";
-Dir::Cache "$apt_dir";
-APT::Sandbox::User "root";
-CONF
-export APT_CONFIG=$apt_dir/apt.conf
-apt-get update -qq
+mkdir -p "$fetching/unpacked"
+private_apt "$fetching/apt" "$suite"
 (cd "$fetching" && apt-get download -q dpf-source >/dev/null)
 dpkg -x "$fetching"/dpf-source_*.deb "$fetching/unpacked"
 tree=$fetching/unpacked/usr/share/dpf

@@ -14,15 +14,11 @@ lock_root "$target" "$recipe" && exit 0
 echo "Fetching the VST3 SDK source of Debian $suite into $target"
 building=$target.building
 rm -rf "$building"
-apt=$building/apt
-mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$building/tarballs" "$building/sdk"
-echo "deb-src http://deb.debian.org/debian $suite main" > "$apt/sources.list"
-options=(-q -o Dir::Etc::sourcelist="$apt/sources.list" -o Dir::Etc::sourceparts=/nonexistent
-         -o Dir::State::lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root)
-apt-get "${options[@]}" update >/dev/null
+mkdir -p "$building/tarballs" "$building/sdk"
+private_apt "$building/apt" "$suite" deb-src
 # The .dsc and the Debian diff may answer "not found"; apt checks each tarball it does fetch
 # against the source index's checksums.
-(cd "$building/tarballs" && apt-get "${options[@]}" source --download-only vst3sdk >/dev/null 2>&1) || true
+(cd "$building/tarballs" && apt-get -q source --download-only vst3sdk >/dev/null 2>&1) || true
 tarball() {
   local found=("$building"/tarballs/vst3sdk_*.orig"$1".tar.gz)
   [ -f "${found[0]}" ] || { echo "apt fetched no vst3sdk tarball orig$1" >&2; exit 1; }

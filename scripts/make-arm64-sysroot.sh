@@ -2,12 +2,12 @@
 # Builds, once, the Debian 12 arm64 root against which the aarch64 flavour links velora and in
 # which its programs run under qemu: libsndfile, lv2-dev and the OpenGL, X11 and XExt headers of
 # the plug-ins' window with everything they depend on (Mesa's software OpenGL among it, with which
-# the window draws under qemu), each package unpacked with dpkg -x. The packages come through a private apt configuration, so the
-# host's dpkg and apt never learn of arm64. DEBIAN/ gathers the packages' symbols and shlibs files,
-# from which dpkg-shlibdeps works out the arm64 package's dependencies.
+# the window draws under qemu), each package unpacked with dpkg -x. The packages come through a
+# private apt configuration, so the host's dpkg and apt never learn of arm64. DEBIAN/ gathers the
+# packages' symbols and shlibs files, from which dpkg-shlibdeps works out the arm64 package's
+# dependencies.
 set -euo pipefail
 target=${VELORA_ARM64_SYSROOT:-/var/cache/velora/arm64-bookworm}
-mirror=http://deb.debian.org/debian
 suite=bookworm
 packages=(libsndfile1-dev lv2-dev libstdc++6 libgl-dev libx11-dev libxext-dev)
 # A root built from another recipe is built again.
@@ -20,21 +20,8 @@ echo "Building the arm64 root in $target (once: under a minute, 250 MB)"
 building=$target.building
 rm -rf "$building"
 apt_dir=$building/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$building/root/DEBIAN"
-echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
-  > "$apt_dir/sources.list"
-cat > "$apt_dir/apt.conf" <<CONF
-Dir::Etc::SourceList "$apt_dir/sources.list";
-Dir::Etc::SourceParts "$apt_dir/none";
-Dir::State::Lists "$apt_dir/lists";
-Dir::State::status "/dev/null";
-Dir::Cache "$apt_dir";
-APT::Architecture "arm64";
-APT::Architectures { "arm64"; };
-APT::Sandbox::User "root";
-CONF
-export APT_CONFIG=$apt_dir/apt.conf
-apt-get update -qq
+mkdir -p "$building/root/DEBIAN"
+private_apt "$apt_dir" "$suite" deb arm64
 # The packages and, recursively, what they depend on.
 closure=$(apt-cache depends --recurse --important "${packages[@]}" | grep -v '^ ' | sort -u)
 (cd "$apt_dir/archives" && apt-get download -q $closure >/dev/null)

@@ -15,7 +15,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xauth imagemagick xdotool debootstrap util-linux mount
   libgl-dev libx11-dev libxext-dev
-  dpkg-dev lintian file ffmpeg pipewire pipewire-bin
+  dpkg-dev lintian file ffmpeg pipewire pipewire-bin pipewire-jack
   g++-aarch64-linux-gnu qemu-user-static
 )
 
