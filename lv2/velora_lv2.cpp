@@ -9,12 +9,11 @@
 #include <limits>
 #include <new>
 
+#include "engine/bypass_delay.h"
 #include "engine/bypass_fade.h"
 #include "engine/coefficients.h"
 #include "engine/denormals_flushed.h"
 #include "engine/engine.h"
-#include "engine/engine_state.h"
-#include "engine/pcm16_float.h"
 #include "engine/sample_blocks.h"
 #include "lv2/plugin_ports.h"
 #include "settings/control_value.h"
@@ -22,15 +21,6 @@
 namespace {
 
 constexpr int32_t kMaxChannels = 2;
-// The bass and music rings delay the output by the same number of frames at every rate.
-constexpr int32_t kLatencyFrames = kLookAheadRing - 1;
-
-// The input as it left the plug-in when bypassed: delayed by the reported latency, so that a
-// host's compensation lines up either way.
-struct BypassDelay {
-    float ring[kMaxChannels][kLatencyFrames] = {};
-    int32_t position = 0;
-};
 
 // The clip meter: the share of clipped samples in each span of kClipSpanFrames frames, holding
 // each new peak and then falling by 0.001 per span.
@@ -120,19 +110,6 @@ void ApplyControls(VeloraPlugin& plugin) {
     }
 }
 
-// Takes the piece's input into the delay ring and leaves the frames it pushes out in `delayed`.
-void DelayInput(VeloraPlugin& plugin, const float* const* in, uint32_t count) {
-    BypassDelay& delay = plugin.bypassDelay;
-    const int32_t channels = plugin.variant->channels;
-    for (uint32_t frame = 0; frame < count; ++frame) {
-        for (int32_t channel = 0; channel < channels; ++channel) {
-            plugin.delayed[channel][frame] = delay.ring[channel][delay.position];
-            delay.ring[channel][delay.position] = in[channel][frame];
-        }
-        delay.position = delay.position + 1 == kLatencyFrames ? 0 : delay.position + 1;
-    }
-}
-
 void CountClips(VeloraPlugin& plugin, uint32_t count) {
     ClipMeter& meter = plugin.clipMeter;
     meter.spanClips += plugin.engine.clipCount;
@@ -145,18 +122,6 @@ void CountClips(VeloraPlugin& plugin, uint32_t count) {
     meter.spanFrames = 0;
 }
 
-// The piece's output while the switch fades between the engine's output and the delayed input.
-void WriteCrossfade(VeloraPlugin& plugin, float* const* out, uint32_t count, bool enable) {
-    const int32_t channels = plugin.variant->channels;
-    for (uint32_t frame = 0; frame < count; ++frame) {
-        const float wetShare = plugin.fade.NextWetShare(enable);
-        for (int32_t channel = 0; channel < channels; ++channel) {
-            out[channel][frame] = BypassFade::Mix(wetShare, Pcm16ToFloat(plugin.samples[frame * channels + channel]),
-                                                  plugin.delayed[channel][frame]);
-        }
-    }
-}
-
 void Run(LV2_Handle handle, uint32_t sampleCount) {
     const DenormalsFlushed denormalsFlushed;
     VeloraPlugin& plugin = *static_cast<VeloraPlugin*>(handle);
@@ -166,6 +131,7 @@ void Run(LV2_Handle handle, uint32_t sampleCount) {
     const bool enable = plugin.enabledSwitch == nullptr || *plugin.enabledSwitch > 0.0f;
     if (!plugin.started) plugin.fade.Settle(enable);
     plugin.started = true;
+    float* const delayed[kMaxChannels] = {plugin.delayed[0], plugin.delayed[1]};
 
     for (uint32_t done = 0; done < sampleCount;) {
         const uint32_t spanLeft = kClipSpanFrames - plugin.clipMeter.spanFrames;
@@ -178,19 +144,11 @@ void Run(LV2_Handle handle, uint32_t sampleCount) {
         }
         // The whole piece is read before any of it is written, as the host may hand one buffer
         // for both.
-        DelayInput(plugin, in, count);
+        plugin.bypassDelay.Pass(in, channels, count, delayed);
         ToPcm16Frames(in, channels, count, plugin.samples);
         EngineProcessBlock(plugin.engine, plugin.samples, static_cast<int32_t>(count), channels, plugin.sampleRate);
         CountClips(plugin, count);
-        if (!plugin.fade.Settled(enable)) {
-            WriteCrossfade(plugin, out, count, enable);
-        } else if (enable) {
-            FromPcm16Frames(plugin.samples, channels, count, out);
-        } else {
-            for (int32_t channel = 0; channel < channels; ++channel) {
-                std::memcpy(out[channel], plugin.delayed[channel], count * sizeof(float));
-            }
-        }
+        WriteBypassOutput(plugin.fade, enable, plugin.samples, delayed, channels, count, out);
         done += count;
     }
 

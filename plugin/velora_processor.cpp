@@ -1,7 +1,6 @@
 #include "plugin/velora_processor.h"
 
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "engine/denormals_flushed.h"
@@ -12,32 +11,6 @@
 #include "settings/engine_input_table.h"
 
 static_assert(kEngineParameterCount == kEngineInputCount);
-
-namespace {
-
-// The piece's output: the engine's while wet, the delayed input while bypassed, and a mix of
-// both while the switch fades.
-void WriteOutput(VeloraProcessor& processor, float* const* out, uint32_t count, bool wet) {
-    if (!processor.fade.Settled(wet)) {
-        for (uint32_t frame = 0; frame < count; ++frame) {
-            const float wetShare = processor.fade.NextWetShare(wet);
-            for (int32_t channel = 0; channel < 2; ++channel) {
-                out[channel][frame] = BypassFade::Mix(wetShare, Pcm16ToFloat(processor.samples[2 * frame + channel]),
-                                                      processor.dry[channel][frame]);
-            }
-        }
-        return;
-    }
-    if (wet) {
-        FromPcm16Frames(processor.samples, 2, count, out);
-        return;
-    }
-    for (int32_t channel = 0; channel < 2; ++channel) {
-        std::memcpy(out[channel], processor.dry[channel], count * sizeof(float));
-    }
-}
-
-}  // namespace
 
 void StartProcessor(VeloraProcessor& processor, double sampleRate) {
     processor.engine.inputCopy = processor.inputCopy;
@@ -54,7 +27,7 @@ void SetProcessorRate(VeloraProcessor& processor, double sampleRate) {
 
 void ResetProcessor(VeloraProcessor& processor) {
     EngineReset(processor.engine);
-    processor.dryDelay = DryDelay();
+    processor.dryDelay = BypassDelay();
     processor.started = false;
 }
 
@@ -71,11 +44,11 @@ void RunProcessor(VeloraProcessor& processor, const float* const* in, float* con
         float* pieceOut[2] = {out[0] + done, out[1] + done};
         // The whole piece is read before any of it is written, as the host may hand one buffer
         // for both.
-        processor.dryDelay.Pass(pieceIn, count, dry);
+        processor.dryDelay.Pass(pieceIn, 2, count, dry);
         ToPcm16Frames(pieceIn, 2, count, processor.samples);
         EngineProcessBlock(processor.engine, processor.samples, static_cast<int32_t>(count), 2,
                            processor.sampleRate);
-        WriteOutput(processor, pieceOut, count, wet);
+        WriteBypassOutput(processor.fade, wet, processor.samples, dry, 2, count, pieceOut);
         done += count;
     }
 }

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bypass_delay.h"
 #include "engine/bypass_fade.h"
 #include "engine/engine.h"
-#include "plugin/dry_delay.h"
 
 // The parameters: the engine inputs in the table's order, then the bypass switch.
 inline constexpr uint32_t kEngineParameterCount = 22;
@@ -32,7 +32,7 @@ struct VeloraProcessor {
     int16_t inputCopy[kInputCopyValues] = {};
     int16_t samples[2 * kPieceFrames] = {};  // the frames of one piece, interleaved
     float dry[2][kPieceFrames] = {};         // the bypass output of one piece
-    DryDelay dryDelay;
+    BypassDelay dryDelay;
     BypassFade fade;
     bool started = false;  // whether a block ran since the reset; the first takes the switch as it is
     int32_t sampleRate = 0;

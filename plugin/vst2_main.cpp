@@ -28,8 +28,8 @@ extern "C" const vst_effect* dpf_VSTPluginMain(vst_host_callback audioMaster) as
 #undef VSTPluginMain
 #pragma pop_macro("DISTRHO_PLUGIN_EXPORT")
 
+#include "engine/bypass_delay.h"
 #include "plugin/created_processor.h"
-#include "plugin/dry_delay.h"
 
 namespace {
 
