@@ -9,7 +9,6 @@
 #include <windows.h>
 #include <psapi.h>
 #else
-#include <dlfcn.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 
 #include "clap/entry.h"
@@ -26,15 +26,12 @@
 #include "clap/ext/params.h"
 #include "clap/ext/timer-support.h"
 #include "clap/plugin-factory.h"
+#include "tests/plugins/plugin_under_test.h"
 
 namespace {
 
 #ifdef _WIN32
 const char* const kWindowApi = CLAP_WINDOW_API_WIN32;
-void* OpenLibrary(const char* path) { return reinterpret_cast<void*>(LoadLibraryA(path)); }
-void* Symbol(void* library, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
-}
 long ResidentKb() {
     PROCESS_MEMORY_COUNTERS counters = {};
     K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
@@ -50,8 +47,6 @@ void PumpMessages() {
 }
 #else
 const char* const kWindowApi = CLAP_WINDOW_API_X11;
-void* OpenLibrary(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
-void* Symbol(void* library, const char* name) { return dlsym(library, name); }
 long ResidentKb() {
     long size = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -166,10 +161,13 @@ int Reopen(const clap_plugin_t* plugin, const clap_plugin_gui_t* gui, const clap
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) return Fail("usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]");
-    void* library = OpenLibrary(argv[1]);
-    if (library == nullptr) return Fail("the library does not load");
-    const auto* entry = static_cast<const clap_plugin_entry_t*>(Symbol(library, "clap_entry"));
-    if (entry == nullptr || !entry->init(argv[1])) return Fail("no CLAP entry");
+    const clap_plugin_entry_t* entry = nullptr;
+    try {
+        entry = static_cast<const clap_plugin_entry_t*>(LibraryFunction(argv[1], "clap_entry"));
+    } catch (const std::exception& failure) {
+        return Fail(failure.what());
+    }
+    if (!entry->init(argv[1])) return Fail("the CLAP entry does not start");
     const auto* factory = static_cast<const clap_plugin_factory_t*>(entry->get_factory(CLAP_PLUGIN_FACTORY_ID));
     const clap_plugin_t* plugin = factory->create_plugin(factory, &kHost, "org.velora.enhancer");
     if (plugin == nullptr || !plugin->init(plugin)) return Fail("the plug-in does not start");
