@@ -14,9 +14,6 @@ namespace {
 // Frames read and written per call: large enough that the files cost little next to the engine.
 constexpr int64_t kStretchFrames = 1 << 16;
 
-// The engine's output trails its input by the look-ahead of its compressors.
-constexpr int64_t kLookAheadFrames = kLookAheadRing - 1;
-
 bool SameFile(const std::string& first, const std::string& second) {
     struct stat a {}, b {};
     return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
@@ -57,7 +54,7 @@ StreamEnhancement::StreamEnhancement(const StoredTexts& stored, std::span<const 
     : enhancer_(stored, assignments),
       blockFrames_(blockFrames),
       timing_(timing),
-      delayLeft_(timing == StreamTiming::Aligned ? kLookAheadFrames : 0) {}
+      delayLeft_(timing == StreamTiming::Aligned ? kLatencyFrames : 0) {}
 
 StreamEnhancement::~StreamEnhancement() = default;
 
@@ -107,9 +104,9 @@ bool StreamEnhancement::Advance() {
 
 void StreamEnhancement::Finish() {
     if (timing_ == StreamTiming::Aligned && channels_ > 0) {
-        std::vector<int16_t> silence(static_cast<size_t>(kLookAheadFrames) * channels_);
-        EnhanceInBlocks(silence.data(), kLookAheadFrames);
-        Emit(silence.data(), kLookAheadFrames);
+        std::vector<int16_t> silence(static_cast<size_t>(kLatencyFrames) * channels_);
+        EnhanceInBlocks(silence.data(), kLatencyFrames);
+        Emit(silence.data(), kLatencyFrames);
     }
     PutCompleteOutputsInPlace();
 }

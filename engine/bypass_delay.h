@@ -12,9 +12,6 @@
 #include "engine/pcm16_float.h"
 #include "engine/sample_blocks.h"
 
-// The bass and music rings delay the output by the same number of frames at every rate.
-inline constexpr int32_t kLatencyFrames = kLookAheadRing - 1;
-
 // One channel or two.
 struct BypassDelay {
     float ring[2][kLatencyFrames] = {};

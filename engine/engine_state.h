@@ -6,6 +6,9 @@
 inline constexpr int kLookAheadRing = 200;      // bass and music rings: 199 frames of delay
 inline constexpr int kSurroundRing = 2101;      // surround ring: up to 2,100 frames of delay
 
+// The engine's output trails its input by the bass and music rings' delay, at every rate.
+inline constexpr int32_t kLatencyFrames = kLookAheadRing - 1;
+
 // Filter memories, gains, delay rings and their positions. Index 0 is the first channel of a
 // frame, index 1 the second; the rings hold one such pair per position. Set to the start
 // values at power-on and again only on a plug-in host's reset.

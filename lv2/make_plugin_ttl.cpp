@@ -133,7 +133,7 @@ std::string PluginDescription(const PluginVariant& variant) {
          << "    rdfs:comment \"Thickens the bass and widens and brightens the music. A bass channel and a "
             "music channel, each with its own automatic gain control and look-ahead compressor, are mixed "
             "and limited to the 16-bit range; the output comes "
-         << kLookAheadRing - 1 << " frames late"
+         << kLatencyFrames << " frames late"
          << (variant.channels == 1 ? ". This variant processes one channel." : ".") << "\" ;\n"
          << "    lv2:project <" << kProjectUri << "> ;\n"
          << kLicence
@@ -152,7 +152,7 @@ std::string PluginDescription(const PluginVariant& variant) {
          << "        lv2:designation lv2:latency ;\n"
          << "        lv2:portProperty lv2:reportsLatency, lv2:integer ;\n"
          << "        lv2:minimum 0 ;\n"
-         << "        lv2:maximum " << kLookAheadRing - 1 << " ;\n"
+         << "        lv2:maximum " << kLatencyFrames << " ;\n"
          << "        units:unit units:frame\n"
          << "    ] , [\n"
          << "        a lv2:ControlPort, lv2:OutputPort ;\n"
