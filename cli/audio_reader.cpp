@@ -25,7 +25,7 @@ AudioReader::AudioReader(const std::string& path) : path_(path) {
     std::string reason;
     {
         const std::lock_guard<std::mutex> lock(SndfileOpenLock());
-        file_ = sf_open_fd(descriptor_, SFM_READ, &info_, SF_FALSE);
+        file_ = OpenSndfileOnCopy(descriptor_, SFM_READ, &info_);
         if (file_ == nullptr) reason = SndfileReason(sf_strerror(nullptr));
     }
     if (file_ == nullptr) {

@@ -81,7 +81,7 @@ AudioWriter::AudioWriter(const std::string& path, const OutputFormat& format, in
     std::string reason;
     {
         const std::lock_guard<std::mutex> lock(SndfileOpenLock());
-        file_ = sf_open_fd(descriptor_, SFM_WRITE, &info, SF_FALSE);
+        file_ = OpenSndfileOnCopy(descriptor_, SFM_WRITE, &info);
         if (file_ == nullptr) reason = SndfileReason(sf_strerror(nullptr));
     }
     if (file_ == nullptr) {
