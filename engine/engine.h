@@ -16,6 +16,9 @@ inline constexpr int32_t kInputCopyValues = kInputCopyBytes / 2;
 // The player window's oscilloscope ring: pairs at the even indices 0..1,000,000.
 inline constexpr int32_t kScopeRingEntries = 1000006;
 inline constexpr int32_t kScopeLastPair = 1000000;
+// The plug-ins' window's ring: 16,384 frames, enough for a picture before the latest block of any
+// host's size the window shows, 64 KB.
+inline constexpr int32_t kPluginScopeEntries = 2 * 16384;
 
 // What the engine leaves for a window's timers. The window thread reads these at any moment
 // without a lock; each value is one indivisible access of its natural width.

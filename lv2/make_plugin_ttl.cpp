@@ -1,8 +1,9 @@
 // velora-lv2-ttl: writes the bundle's description files, manifest.ttl, velora.ttl and
 // presets.ttl, from the table of engine inputs and the factory preset files, so that the table
-// and the preset files stay the one place that names them.
+// and the preset files stay the one place that names them. With the window's library, the
+// manifest names it as both variants' UI.
 //
-//   velora-lv2-ttl BUNDLE_FOLDER BINARY_NAME PRESET_FOLDER
+//   velora-lv2-ttl BUNDLE_FOLDER BINARY_NAME PRESET_FOLDER [WINDOW_BINARY_NAME]
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@
 #include "engine/engine_state.h"
 #include "lv2/plugin_ports.h"
 #include "lv2/preset_folder.h"
+#include "lv2/window_link.h"
 
 namespace {
 
@@ -68,6 +70,24 @@ std::string Manifest(const std::string& binaryName, const std::vector<Lv2Preset>
              << "    rdfs:seeAlso <velora.ttl> .\n\n";
     }
     text << PresetManifestStatements(presets);
+    return text.str();
+}
+
+// The window: an X11 UI that the host idles, embeds when it can and shows otherwise. It reads the
+// oscilloscope from the plug-in's instance when the host hands it over.
+std::string WindowManifest(const std::string& windowBinaryName) {
+    std::ostringstream text;
+    text << "@prefix ui: <http://lv2plug.in/ns/extensions/ui#> .\n\n"
+         << "<" << kWindowUri << ">\n"
+         << "    a ui:X11UI ;\n"
+         << "    ui:binary <" << windowBinaryName << "> ;\n"
+         << "    lv2:requiredFeature ui:idleInterface ;\n"
+         << "    lv2:optionalFeature ui:parent, ui:touch, ui:noUserResize,\n"
+         << "        <http://lv2plug.in/ns/ext/instance-access> ;\n"
+         << "    lv2:extensionData ui:idleInterface, ui:showInterface .\n\n";
+    for (const PluginVariant& variant : PluginVariants()) {
+        text << "<" << variant.uri << "> ui:ui <" << kWindowUri << "> .\n";
+    }
     return text.str();
 }
 
@@ -201,8 +221,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: velora-lv2-ttl BUNDLE_FOLDER BINARY_NAME PRESET_FOLDER\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: velora-lv2-ttl BUNDLE_FOLDER BINARY_NAME PRESET_FOLDER [WINDOW_BINARY_NAME]\n");
         return 2;
     }
     std::set<std::string> symbols, names;
@@ -223,7 +243,9 @@ int main(int argc, char** argv) {
     std::string description = kPrefixes + Project();
     for (const PluginVariant& variant : PluginVariants()) description += PluginDescription(variant);
     const std::string folder = argv[1];
-    return WriteFile(folder + "/manifest.ttl", Manifest(argv[2], presets)) &&
+    std::string manifest = Manifest(argv[2], presets);
+    if (argc == 5) manifest += WindowManifest(argv[4]);
+    return WriteFile(folder + "/manifest.ttl", manifest) &&
                    WriteFile(folder + "/velora.ttl", description) &&
                    WriteFile(folder + "/" + kPresetDescriptionFile, PresetDescriptions(presets))
                ? 0

@@ -9,46 +9,15 @@
 #include <limits>
 #include <new>
 
-#include "engine/bypass_delay.h"
-#include "engine/bypass_fade.h"
 #include "engine/coefficients.h"
 #include "engine/denormals_flushed.h"
 #include "engine/engine.h"
 #include "engine/sample_blocks.h"
+#include "lv2/plugin_instance.h"
 #include "lv2/plugin_ports.h"
 #include "settings/control_value.h"
 
 namespace {
-
-constexpr int32_t kMaxChannels = 2;
-
-// The clip meter: the share of clipped samples in each span of kClipSpanFrames frames, holding
-// each new peak and then falling by 0.001 per span.
-struct ClipMeter {
-    int32_t spanClips = 0;
-    uint32_t spanFrames = 0;
-    float level = 0;
-};
-
-// Everything run() touches, allocated by instantiate: run() allocates nothing.
-struct VeloraPlugin {
-    const PluginVariant* variant = nullptr;
-    int32_t sampleRate = 0;
-    Engine engine;
-    int16_t inputCopy[kInputCopyValues] = {};
-    int16_t samples[kMaxChannels * kClipSpanFrames] = {};  // the frames of one piece, interleaved
-    float delayed[kMaxChannels][kClipSpanFrames] = {};     // the bypass output of one piece
-    BypassDelay bypassDelay;
-    ClipMeter clipMeter;
-    BypassFade fade;
-    bool started = false;  // whether a block ran since activation; the first takes the switch as it is
-    const float* audioIn[kMaxChannels] = {};
-    float* audioOut[kMaxChannels] = {};
-    float* latency = nullptr;
-    float* clipLevel = nullptr;
-    const float* controls[kEngineInputCount] = {};
-    const float* enabledSwitch = nullptr;
-};
 
 const PluginVariant* FindVariant(const char* uri) {
     for (const PluginVariant& variant : PluginVariants()) {
@@ -69,6 +38,8 @@ LV2_Handle Instantiate(const LV2_Descriptor* descriptor, double rate, const char
     plugin->sampleRate = static_cast<int32_t>(std::lround(rate));
     plugin->fade = BypassFade::ForRate(rate);
     plugin->engine.inputCopy = plugin->inputCopy;
+    plugin->engine.display.scopeRing = plugin->scopeRing;
+    plugin->engine.display.scopeLastPair = kPluginScopeEntries - 2;
     ApplyEngineInputDefaults(plugin->engine.inputs);
     return plugin;
 }

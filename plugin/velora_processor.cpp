@@ -15,7 +15,7 @@ static_assert(kEngineParameterCount == kEngineInputCount);
 void StartProcessor(VeloraProcessor& processor, double sampleRate) {
     processor.engine.inputCopy = processor.inputCopy;
     processor.engine.display.scopeRing = processor.scopeRing;
-    processor.engine.display.scopeLastPair = kScopeEntries - 2;
+    processor.engine.display.scopeLastPair = kPluginScopeEntries - 2;
     ApplyEngineInputDefaults(processor.engine.inputs);
     SetProcessorRate(processor, sampleRate);
 }

@@ -22,13 +22,9 @@ inline constexpr uint32_t kParameterCount = kEngineParameterCount + 1;
 // where a block is cut.
 inline constexpr uint32_t kPieceFrames = 576;
 
-// The oscilloscope's ring: 16,384 frames, enough for a picture before the latest block of any
-// host's size the window shows, 64 KB.
-inline constexpr int32_t kScopeEntries = 2 * 16384;
-
 struct VeloraProcessor {
     Engine engine;
-    std::atomic<int16_t> scopeRing[kScopeEntries] = {};
+    std::atomic<int16_t> scopeRing[kPluginScopeEntries] = {};
     int16_t inputCopy[kInputCopyValues] = {};
     int16_t samples[2 * kPieceFrames] = {};  // the frames of one piece, interleaved
     float dry[2][kPieceFrames] = {};         // the bypass output of one piece
