@@ -1,11 +1,11 @@
 # The Debian package, velora_<version>_amd64.deb from the native flavour and
 # velora_<version>_arm64.deb from the aarch64 one: /usr/bin/velora with its manual page,
-# /usr/lib/lv2/velora.lv2 and the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3, /usr/lib/clap and
-# /usr/lib/vst, and /usr/bin/velora-app in the amd64 package, as `cmake --install` lays them out
-# under /usr, with the copyright file, the changelog and the PipeWire drop-in as an example. Its
-# dependencies are those dpkg-shlibdeps finds in the binaries, with libsndfile as new as MP3
-# needs. CPack packs it (`cpack` or the target `package`); the build packs it too, as it does the
-# zip.
+# /usr/lib/lv2/velora.lv2 with its window, the VST3, CLAP and VST2 plug-ins in /usr/lib/vst3,
+# /usr/lib/clap and /usr/lib/vst, and /usr/bin/velora-app in the amd64 package, as
+# `cmake --install` lays them out under /usr, with the copyright file, the changelog and the
+# PipeWire drop-in as an example. Its dependencies are those dpkg-shlibdeps finds in the binaries,
+# with libsndfile as new as MP3 needs. CPack packs it (`cpack` or the target `package`); the build
+# packs it too, as it does the zip.
 if(VELORA_FLAVOUR STREQUAL aarch64)
   set(deb_architecture arm64)
 else()
@@ -97,6 +97,7 @@ add_custom_command(OUTPUT ${deb}
                    COMMAND ${CMAKE_COMMAND} -E env ${cpack_environment}
                            ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    DEPENDS velora velora_lv2_bundle $<TARGET_FILE:velora> $<TARGET_FILE:velora_lv2>
+                           $<TARGET_FILE:velora_lv2_window>
                            ${application_files} Velora-vst3 Velora-clap Velora-vst2 $<TARGET_FILE:Velora-vst3>
                            $<TARGET_FILE:Velora-clap> $<TARGET_FILE:Velora-vst2>
                            ${PROJECT_SOURCE_DIR}/plugin/install_plugins.cmake
