@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Opens the plug-ins' window in a test host (the CLAP plug-in's in velora-clap-window, velora.lv2's
-# in velora-lv2-window), photographs the Main page, turns the wheel with "Next" three times and
-# photographs the Bass, Music and Settings pages. Each photograph must show the window's sky blue,
-# more than a plain fill, and letters in the caption's blues, and no two captions may look alike.
-# The host plays a sine, which the oscilloscope must show. The host turned the "Bass" knob's
-# parameter to 0, so its red pointer must lie in the knob's lower left; "X2", clicked on the Bass
-# page, must reach the host as one gesture with the value 1. Without a display it makes a virtual
-# one.
+# Opens the plug-ins' window in a CLAP or LV2 test host, photographs the Main page, turns the wheel
+# with "Next" three times and photographs the Bass, Music and Settings pages. Each photograph must
+# show the window's sky blue, more than a plain fill, and letters in the caption's blues, and no
+# two captions may look alike. The host turned the "Bass" knob's parameter to 0, so its red
+# pointer must lie in the knob's lower left; "X2", clicked on the Bass page, must reach the host
+# as one gesture with the value 1. Without a display it makes a virtual one.
 # Usage: window_pages.sh OUTPUT_FOLDER PLUGIN HOST_COMMAND...
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"; fi
@@ -68,10 +66,8 @@ if [ "$pointer" -lt 10 ]; then
   echo "FAIL: the Bass knob does not show the host's 0" >&2
   status=1
 fi
-# The host plays a sine: under the Main page the oscilloscope's green trace must be a wave, not a
-# flat line.
-wave=$(convert "$out/page-main.png" -crop 252x64+9+156 +repage -fx "g > 0.9 && r < 0.3 && b < 0.3" -trim \
-       -format %h info:)
+# The host plays a sine: the oscilloscope's green trace under the Main page is a wave, not a line.
+wave=$(convert "$out/page-main.png" -crop 252x64+9+156 +repage -fx "g > 0.9 && r < 0.3 && b < 0.3" -trim -format %h info:)
 if [ "$wave" -lt 6 ]; then
   echo "FAIL: the oscilloscope does not show the host's sine" >&2
   status=1
