@@ -1,7 +1,6 @@
-// Opens the X11 UI that lilv finds for the stereo velora.lv2 (on LV2_PATH) in a window of its own,
-// with the plug-in's instance handed over; for SECONDS plays a 441 Hz sine through the plug-in
-// while idling the window, then says what the window handed it, in velora-clap-window's words.
-// Usage: velora-lv2-window urn:velora:enhancer SECONDS
+// Opens the X11 UI lilv finds for the stereo velora.lv2 (on LV2_PATH) as a window of its own, with
+// the plug-in's instance handed over, plays a 441 Hz sine through both for about SECONDS and says
+// what the window handed the host, in velora-clap-window's words. Usage: velora-lv2-window URI SECONDS
 
 #include <dlfcn.h>
 #include <lilv/lilv.h>
@@ -16,20 +15,16 @@
 
 #include "lv2/plugin_ports.h"
 
-namespace {
-
 // The ports of the "Bass" knob's input (bassout) and of the Bass page's "X2" and "Soft".
 const uint32_t kBassOut = FirstControlPort(PluginVariants()[0]) + 7, kX2 = kBassOut + 9, kSoft = kBassOut + 10;
-float ports[64], written[64];  // the control ports, and what the window wrote to each
-int gestures[2];               // ended, begun
+static float ports[64], written[64];  // the control ports, and what the window wrote to each
+static int begun, ended;              // the window's gestures
 
-void Write(LV2UI_Controller, uint32_t port, uint32_t size, uint32_t format, const void* value) {
-    if (format == 0 && size == sizeof(float) && port < 64) written[port] = ports[port] = *static_cast<const float*>(value);
+static void Write(LV2UI_Controller, uint32_t port, uint32_t size, uint32_t format, const void* buffer) {
+    if (format == 0 && size == 4 && port < 64) written[port] = ports[port] = *static_cast<const float*>(buffer);
 }
 
-int Fail(const char* what) { return std::fprintf(stderr, "velora-lv2-window: %s\n", what), 1; }
-
-}  // namespace
+static int Fail(const char* what) { return std::fprintf(stderr, "velora-lv2-window: %s\n", what), 1; }
 
 int main(int argc, char** argv) {
     if (argc != 3) return Fail("usage: velora-lv2-window PLUGIN_URI SECONDS");
@@ -45,18 +40,16 @@ int main(int argc, char** argv) {
     char* binary = lilv_file_uri_parse(lilv_node_as_uri(lilv_ui_get_binary_uri(window)), nullptr);
     char* bundle = lilv_file_uri_parse(lilv_node_as_uri(lilv_ui_get_bundle_uri(window)), nullptr);
     void* library = dlopen(binary, RTLD_NOW);
-    auto* descriptor = library ? reinterpret_cast<LV2UI_DescriptorFunction>(dlsym(library, "lv2ui_descriptor")) : nullptr;
-    const LV2UI_Descriptor* ui = descriptor != nullptr ? descriptor(0) : nullptr;
+    auto* entry = library ? reinterpret_cast<LV2UI_DescriptorFunction>(dlsym(library, "lv2ui_descriptor")) : nullptr;
+    const LV2UI_Descriptor* ui = entry != nullptr ? entry(0) : nullptr;
     if (ui == nullptr) return Fail("the UI's binary does not load");
-
     LilvInstance* instance = lilv_plugin_instantiate(plugin, 44100, nullptr);
     lilv_plugin_get_port_ranges_float(plugin, nullptr, nullptr, ports);
     static float audio[4][512];
     for (uint32_t port = 0; port < lilv_plugin_get_num_ports(plugin); ++port)
         lilv_instance_connect_port(instance, port, port < 4 ? audio[port] : &ports[port]);
     lilv_instance_activate(instance);
-
-    LV2UI_Touch touch = {nullptr, [](LV2UI_Feature_Handle, uint32_t, bool grabbed) { ++gestures[grabbed]; }};
+    LV2UI_Touch touch = {nullptr, [](LV2UI_Feature_Handle, uint32_t, bool grabbed) { ++(grabbed ? begun : ended); }};
     const LV2_Feature access = {LV2_INSTANCE_ACCESS_URI, lilv_instance_get_handle(instance)};
     const LV2_Feature touching = {LV2_UI__touch, &touch};
     const LV2_Feature* features[] = {&access, &touching, nullptr};
@@ -68,19 +61,14 @@ int main(int argc, char** argv) {
     // The host turns the "Bass" knob's port to 0, as an automation would; the window must follow.
     ports[kBassOut] = 0;
     ui->port_event(handle, kBassOut, sizeof(float), 0, &ports[kBassOut]);
-
-    const auto start = std::chrono::steady_clock::now();
-    for (double played = 0, elapsed = 0; elapsed < std::atof(argv[2]);) {
-        for (; played < elapsed * 44100; played += 512) {
-            for (int frame = 0; frame < 512; ++frame)
-                audio[0][frame] = audio[1][frame] = static_cast<float>(0.5 * std::sin(2 * M_PI * (played + frame) / 100));
-            lilv_instance_run(instance, 512);
-        }
+    for (int tick = 0; tick < std::atof(argv[2]) * 60; ++tick) {
+        for (int frame = 0; frame < 512; ++frame)
+            audio[0][frame] = audio[1][frame] = static_cast<float>(0.5 * std::sin(M_PI * (512 * tick + frame) / 50));
+        lilv_instance_run(instance, 512);
         if (idle->idle(handle) != 0) return Fail("the window closed");
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    std::printf("gestures begun %d, ended %d; X2 %g, Soft %g\n", gestures[1], gestures[0], written[kX2], written[kSoft]);
+    std::printf("gestures begun %d, ended %d; X2 %g, Soft %g\n", begun, ended, written[kX2], written[kSoft]);
     ui->cleanup(handle);
     lilv_instance_free(instance);
     return 0;

@@ -68,10 +68,7 @@ if [ "$pointer" -lt 10 ]; then
 fi
 # The host plays a sine: the oscilloscope's green trace under the Main page is a wave, not a line.
 wave=$(convert "$out/page-main.png" -crop 252x64+9+156 +repage -fx "g > 0.9 && r < 0.3 && b < 0.3" -trim -format %h info:)
-if [ "$wave" -lt 6 ]; then
-  echo "FAIL: the oscilloscope does not show the host's sine" >&2
-  status=1
-fi
+[ "$wave" -ge 6 ] || { echo "FAIL: the oscilloscope does not show the host's sine" >&2; status=1; }
 for a in main bass music settings; do
   for b in main bass music settings; do
     if [[ "$a" < "$b" ]] && [ "$(compare -metric AE "$out/caption-$a.png" "$out/caption-$b.png" null: 2>&1)" -lt 50 ]; then
