@@ -14,15 +14,6 @@
 #include "settings/preset_file.h"
 #include "settings/stored_inputs.h"
 
-namespace {
-
-bool SortsBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
-}
-
-}  // namespace
-
 std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder, PresetOrigin origin) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
@@ -54,6 +45,6 @@ std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder, PresetOrigin 
         presets.push_back(std::move(preset));
     }
     std::sort(presets.begin(), presets.end(),
-              [](const Lv2Preset& a, const Lv2Preset& b) { return SortsBefore(a.name, b.name); });
+              [](const Lv2Preset& a, const Lv2Preset& b) { return AsciiCaseLess(a.name, b.name); });
     return presets;
 }

@@ -81,6 +81,108 @@ void FrameBevel(NanoVG& vg, float x, float y, float w, float h) {
 
 void Label(NanoVG& vg, float x, float y, const char* text) { Text(vg, x, y, text); }
 
+void GroupBox(NanoVG& vg, float x, float y, float w, float h, const char* caption, std::uint32_t back) {
+    FrameBevel(vg, x, y + 6, w, h - 6);
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(11);
+    DGL_NAMESPACE::Rectangle<float> bounds;
+    const float width = vg.textBounds(0, 0, caption, nullptr, bounds);
+    FillRect(vg, x + 6, y, width + 4, 13, back);
+    Text(vg, x + 8, y, caption);
+}
+
+void PushButton(NanoVG& vg, float x, float y, float w, float h, const char* caption, bool pressed) {
+    vg.beginPath();
+    vg.rect(x, y, w, h);
+    vg.fillColor(kFace);
+    vg.fill();
+    Edge(vg, x, y, w, h, pressed);
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(11);
+    vg.fillColor(kText);
+    vg.textAlign(NanoVG::ALIGN_CENTER | NanoVG::ALIGN_MIDDLE);
+    const float shift = pressed ? 1 : 0;
+    vg.text(x + w / 2 + shift, y + h / 2 + shift, caption, nullptr);
+}
+
+namespace {
+
+// The white, lowered field of an edit or a list, and its text cut at the right edge.
+void Field(NanoVG& vg, float x, float y, float w, float h, float textWidth, const char* text, const Color& color) {
+    vg.beginPath();
+    vg.rect(x, y, w, h);
+    vg.fillColor(kHighlight);
+    vg.fill();
+    Edge(vg, x, y, w, h, true);
+    if (!*text) return;
+    vg.save();
+    vg.scissor(x + 2, y + 2, textWidth, h - 4);
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(11);
+    vg.fillColor(color);
+    vg.textAlign(NanoVG::ALIGN_LEFT | NanoVG::ALIGN_MIDDLE);
+    vg.text(x + 4, y + h / 2, text, nullptr);
+    vg.restore();
+}
+
+}  // namespace
+
+void ComboBox(NanoVG& vg, float x, float y, float w, float h, const char* text) {
+    Field(vg, x, y, w, h, w - 21, text, kText);
+    const float bx = x + w - 19, by = y + 2, bw = 17, bh = h - 4;
+    vg.beginPath();
+    vg.rect(bx, by, bw, bh);
+    vg.fillColor(kFace);
+    vg.fill();
+    Edge(vg, bx, by, bw, bh, false);
+    vg.beginPath();
+    vg.moveTo(bx + 5, by + bh / 2 - 2);
+    vg.lineTo(bx + 12, by + bh / 2 - 2);
+    vg.lineTo(bx + 8.5f, by + bh / 2 + 2);
+    vg.closePath();
+    vg.fillColor(kText);
+    vg.fill();
+}
+
+void EditField(NanoVG& vg, float x, float y, float w, float h, const char* text, bool accepted) {
+    Field(vg, x, y, w, h, w - 4, text, accepted ? kText : Color(192, 0, 0));
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(11);
+    DGL_NAMESPACE::Rectangle<float> bounds;
+    const float caret = x + 4 + (*text ? vg.textBounds(0, 0, text, nullptr, bounds) : 0);
+    if (caret < x + w - 3) Line(vg, caret, y + 4, caret, y + h - 5, kText);
+}
+
+void ListRows(NanoVG& vg, float x, float y, float w, int rowHeight, const char* const* names, int count, int hot) {
+    vg.beginPath();
+    vg.rect(x, y, w, static_cast<float>(count * rowHeight));
+    vg.fillColor(kHighlight);
+    vg.fill();
+    vg.beginPath();
+    vg.rect(x + 0.5f, y + 0.5f, w - 1, static_cast<float>(count * rowHeight) - 1);
+    vg.strokeColor(kText);
+    vg.strokeWidth(1);
+    vg.stroke();
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(11);
+    vg.textAlign(NanoVG::ALIGN_LEFT | NanoVG::ALIGN_MIDDLE);
+    for (int row = 0; row < count; ++row) {
+        const float top = y + static_cast<float>(row * rowHeight);
+        // The highlighted row in the system's selection colours: navy, white letters.
+        if (row == hot) {
+            vg.beginPath();
+            vg.rect(x + 1, top + 1, w - 2, static_cast<float>(rowHeight) - 1);
+            vg.fillColor(Color(10, 36, 106));
+            vg.fill();
+        }
+        vg.save();
+        vg.scissor(x + 1, top, w - 2, static_cast<float>(rowHeight));
+        vg.fillColor(row == hot ? kHighlight : kText);
+        vg.text(x + 4, top + static_cast<float>(rowHeight) / 2, names[row], nullptr);
+        vg.restore();
+    }
+}
+
 void CheckBox(NanoVG& vg, float x, float y, float h, bool checked, const char* caption) {
     const float boxTop = y + static_cast<float>(static_cast<int>((h - 13) / 2));
     vg.beginPath();

@@ -20,6 +20,15 @@ void Edge(NanoVG& vg, float x, float y, float w, float h, bool lowered);
 void FrameBevel(NanoVG& vg, float x, float y, float w, float h);
 // The label's text with its top at y, in the window's 8-point font.
 void Label(NanoVG& vg, float x, float y, const char* text);
+// A group box's etched frame with its caption over the top edge, on a background of `back`.
+void GroupBox(NanoVG& vg, float x, float y, float w, float h, const char* caption, std::uint32_t back);
+void PushButton(NanoVG& vg, float x, float y, float w, float h, const char* caption, bool pressed);
+// A drop-down list showing `text`, with its button at the right.
+void ComboBox(NanoVG& vg, float x, float y, float w, float h, const char* text);
+// An edit field with `text` and the caret after it.
+void EditField(NanoVG& vg, float x, float y, float w, float h, const char* text, bool accepted);
+// An open list's rows, `hot` (counted from `first`) highlighted, clipped to `rows` rows.
+void ListRows(NanoVG& vg, float x, float y, float w, int rowHeight, const char* const* names, int count, int hot);
 void CheckBox(NanoVG& vg, float x, float y, float h, bool checked, const char* caption);
 // The channel along the slider's track and the thumb centred at thumbX, in a slider h high at y.
 void TrackBar(NanoVG& vg, float y, float h, float trackFrom, float trackTo, float thumbX);

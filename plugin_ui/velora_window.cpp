@@ -5,16 +5,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "DistrhoUI.hpp"
 #include "plugin/plugin_display.h"
 #include "plugin/velora_processor.h"
+#include "plugin_ui/about1_jpg.h"
+#include "plugin_ui/about2_jpg.h"
 #include "plugin_ui/button_strip.h"
 #include "plugin_ui/classic_painter.h"
 #include "plugin_ui/next_bmp.h"
 #include "plugin_ui/previous_bmp.h"
 #include "plugin_ui/scope_view.h"
+#include "plugin_ui/user_files.h"
 #include "plugin_ui/window_model.h"
+#include "ui/about_content.h"
 #include "ui/page_layout.h"
 
 START_NAMESPACE_DISTRHO
@@ -23,8 +30,8 @@ namespace {
 
 constexpr uint32_t kSkyBlue = 0xF0CAA6;  // RGB (166, 202, 240) as 0x00BBGGRR
 constexpr uint32_t kBlack = 0x000000;
-// The player's default refresh rate, 25 pictures a second, and its clip meter's 200 ms.
-constexpr double kScopeMs = 40;
+constexpr uint32_t kFace = 0xC8D0D4;
+// The clip meter's label is rewritten every 200 ms.
 constexpr double kClipMs = 200;
 constexpr int kImageNearest = 1 << 5;  // NanoVG's nearest-pixel sampling: the picture stays sharp
 
@@ -34,7 +41,7 @@ double NowMs() {
 
 class VeloraWindow : public UI, private InputEdits {
 public:
-    VeloraWindow() : UI(kWindowWidth, kWindowHeight, true) {
+    VeloraWindow() : UI(kWindowWidth, kWindowHeight, true), model_(UserPresetFolder(), WindowSettingsFile()) {
         loadSharedResources();
         for (uint32_t input = 0; input < kWindowInputs; ++input) captions_[input] = DescribeEngineParameter(input).caption;
     }
@@ -53,7 +60,7 @@ protected:
         const double now = NowMs();
         bool changed = model_.Advance(now);
         const EngineDisplay& display = PluginDisplay(getPluginInstancePointer());
-        if (now - lastScope_ >= kScopeMs) {
+        if (now - lastScope_ >= model_.ScopeIntervalMs()) {
             lastScope_ = now;
             const ScopePlace place = model_.Wheel().Scope();
             scope_.Draw(display, place.width - 8, place.height - 8);
@@ -84,6 +91,25 @@ protected:
         return true;
     }
 
+    bool onKeyboard(const KeyboardEvent& event) override {
+        if (!event.press) return false;
+        WindowKey key;
+        // Return comes as a carriage return.
+        if (event.key == '\r') key = WindowKey::enter;
+        else if (event.key == kKeyEscape) key = WindowKey::escape;
+        else if (event.key == kKeyBackspace) key = WindowKey::backspace;
+        else return false;
+        if (!model_.Key(key, *this)) return false;
+        repaint();
+        return true;
+    }
+
+    bool onCharacterInput(const CharacterInputEvent& event) override {
+        if (!model_.Character(std::string(event.string))) return false;
+        repaint();
+        return true;
+    }
+
     void onNanoDisplay() override {
         Upload(previousStrip_, previousPixels_);
         Upload(nextStrip_, nextPixels_);
@@ -99,6 +125,9 @@ protected:
         static constexpr int kSlotOrder[4] = {0, 3, 2, 1};
         for (int page : kSlotOrder) DrawPage(page);
         DrawScopePanel();
+        DrawOpenList();
+        DrawQuestion();
+        DrawAbout();
     }
 
 private:
@@ -167,6 +196,51 @@ private:
                           line.outerY, line.innerX, line.innerY);
             classic::Label(*this, place.labelLeft, kKnobLabelTop, place.hint);
         }
+        fontFace(NANOVG_DEJAVU_SANS_TTF);
+        fontSize(16);
+        fillColor(Color(0, 0, 0));
+        textAlign(ALIGN_LEFT | ALIGN_TOP);
+        text(kMainPresetLabel.left, kMainPresetLabel.top + 1, "Presets", nullptr);
+        text(kMainPresetLabel.left + 1, kMainPresetLabel.top + 1, "Presets", nullptr);
+        DrawBox(classic::ComboBox, kMainPresetBox, model_.SelectedPreset().c_str());
+    }
+
+    template <typename Painter, typename... Rest>
+    void DrawBox(Painter paint, const WindowRect& place, Rest... rest) {
+        paint(*this, place.left, place.top, place.width, place.height, rest...);
+    }
+
+    // The preset manager, the clip meter, "About" and "Reset All", the oscilloscope's refresh rate.
+    void DrawSettingsPage() {
+        classic::GroupBox(*this, kPresetsGroup.left, kPresetsGroup.top, kPresetsGroup.width, kPresetsGroup.height,
+                          "Presets manager", kSkyBlue);
+        if (model_.Naming()) {
+            DrawBox(classic::EditField, kManagerPresetBox, model_.TypedName().c_str(),
+                    !PresetNameFromTyped(model_.TypedName()).empty() || model_.TypedName().empty());
+        } else {
+            DrawBox(classic::ComboBox, kManagerPresetBox, model_.SelectedPreset().c_str());
+        }
+        const WindowButton pressed = model_.Pressed();
+        DrawBox(classic::PushButton, kSaveButton, "Save as", pressed == WindowButton::saveAs);
+        DrawBox(classic::PushButton, kDeleteButton, "Delete", pressed == WindowButton::remove);
+        DrawBox(classic::PushButton, kAboutButton, "About", pressed == WindowButton::about);
+        DrawBox(classic::PushButton, kResetButton, "Reset All", pressed == WindowButton::resetAll);
+        // The clip meter's label, 88 x 16 at (17, 46), in a bold 16-pixel face.
+        fontFace(NANOVG_DEJAVU_SANS_TTF);
+        fontSize(16);
+        fillColor(Color(0, 0, 0));
+        textAlign(ALIGN_LEFT | ALIGN_TOP);
+        text(17, 46, clipText_.c_str(), nullptr);
+        text(18, 46, clipText_.c_str(), nullptr);
+        classic::GroupBox(*this, kScopeGroup.left, kScopeGroup.top, kScopeGroup.width, kScopeGroup.height,
+                          "Oscilloscope", kSkyBlue);
+        classic::TrackBar(*this, kRateSlider.top, kRateSlider.height, RateThumbCentre(kMinScopeRate),
+                          RateThumbCentre(kMaxScopeRate), RateThumbCentre(model_.ScopeRate()));
+        classic::Label(*this, kRateLabelLeft, kRateLabelTop, "Refresh rate");
+        const std::string rate = std::to_string(model_.ScopeRate()) + "fps";
+        fontSize(11);
+        textAlign(ALIGN_RIGHT | ALIGN_TOP);
+        text(kRateText.left + kRateText.width, kRateText.top, rate.c_str(), nullptr);
     }
 
     void DrawControlPage(int page) {
@@ -182,13 +256,7 @@ private:
                                   ThumbCentre(slider, model_.Value(slider)));
             }
         } else {
-            // The clip meter's label, 88 x 16 at (17, 46), in a bold 16-pixel face.
-            fontFace(NANOVG_DEJAVU_SANS_TTF);
-            fontSize(16);
-            fillColor(Color(0, 0, 0));
-            textAlign(ALIGN_LEFT | ALIGN_TOP);
-            text(17, 46, clipText_.c_str(), nullptr);
-            text(18, 46, clipText_.c_str(), nullptr);
+            DrawSettingsPage();
         }
         const int firstSwitch = page == 3 ? 0 : (page == 2 ? 2 : 5);
         const int lastSwitch = page == 3 ? 2 : (page == 2 ? 5 : 6);
@@ -222,6 +290,82 @@ private:
         fill();
     }
 
+    // The open preset list over everything but a question.
+    void DrawOpenList() {
+        const OpenList* list = model_.List();
+        if (!list) return;
+        const int rows = list->rows.height / kListRowHeight;
+        std::vector<const char*> names;
+        for (int row = 0; row < rows; ++row) names.push_back(model_.Presets()[list->first + row].name.c_str());
+        classic::ListRows(*this, list->rows.left, list->rows.top, list->rows.width, kListRowHeight, names.data(), rows,
+                          list->hot - list->first);
+    }
+
+    // A message box in the window: a title bar, the question and its buttons.
+    void DrawQuestion() {
+        const Question question = model_.Asking();
+        if (question == Question::none) return;
+        const WindowRect& box = kQuestionBox;
+        classic::FillRect(*this, box.left, box.top, box.width, box.height, kFace);
+        classic::Edge(*this, box.left, box.top, box.width, box.height, false);
+        classic::FillRect(*this, box.left + 3, box.top + 3, box.width - 6, 18, 0x6A240A);
+        fontFace(NANOVG_DEJAVU_SANS_TTF);
+        fontSize(11);
+        fillColor(Color(255, 255, 255));
+        textAlign(ALIGN_LEFT | ALIGN_MIDDLE);
+        const char* title = question == Question::deletePreset ? "Annoing?" : "Save preset as...";
+        text(box.left + 7, box.top + 12, title, nullptr);
+        text(box.left + 8, box.top + 12, title, nullptr);
+        std::string message = "Delete?";
+        if (question == Question::replacePreset) message = model_.TypedName() + " already exists. Replace it?";
+        if (question == Question::cannotSave) message = "Cannot write the preset file.";
+        fillColor(Color(0, 0, 0));
+        textAlign(ALIGN_CENTER | ALIGN_TOP);
+        textBox(box.left + 8, box.top + 30, box.width - 16, message.c_str(), nullptr);
+        const WindowButton pressed = model_.Pressed();
+        if (question == Question::cannotSave) {
+            DrawBox(classic::PushButton, WindowRect{(kWindowWidth - kYesButton.width) / 2, kYesButton.top,
+                                                    kYesButton.width, kYesButton.height},
+                    "OK", pressed == WindowButton::yes);
+            return;
+        }
+        DrawBox(classic::PushButton, kYesButton, "Yes", pressed == WindowButton::yes);
+        DrawBox(classic::PushButton, kNoButton, "No", pressed == WindowButton::no);
+    }
+
+    // The About window's content, black with lime letters, scaled to the window's width.
+    void DrawAbout() {
+        if (!model_.AboutShown()) return;
+        classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kBlack);
+        if (!aboutPictures_[0].isValid()) {
+            aboutPictures_[0] = createImageFromMemory(kAbout1Jpg, sizeof kAbout1Jpg, kImageNearest);
+            aboutPictures_[1] = createImageFromMemory(kAbout2Jpg, sizeof kAbout2Jpg, kImageNearest);
+        }
+        save();
+        translate(0, static_cast<float>(-model_.AboutScroll()));
+        scale(static_cast<float>(kAboutScale), static_cast<float>(kAboutScale));
+        fontFace(NANOVG_DEJAVU_SANS_TTF);
+        fontSize(11);
+        textAlign(ALIGN_LEFT | ALIGN_TOP);
+        fillColor(Color(0, 255, 0));
+        float top = 0;
+        for (const char *line = kAboutText, *end = nullptr; line; line = end ? end + 2 : nullptr, top += 13) {
+            end = std::strstr(line, "\r\n");
+            text(kAboutTextLeft, top, line, end);
+        }
+        for (int picture = 0; picture < 2; ++picture) {
+            beginPath();
+            rect(0, kAboutPictureTops[picture], kAboutPictureWidth, kAboutPictureHeight);
+            fillPaint(imagePattern(0, kAboutPictureTops[picture], kAboutPictureWidth, kAboutPictureHeight, 0,
+                                   aboutPictures_[picture], 1));
+            fill();
+            const AboutCaption& caption = kAboutCaptions[picture];
+            fillColor(picture == 0 ? Color(0, 255, 0) : Color(255, 255, 255));
+            textBox(caption.left, caption.top, caption.width, caption.text, nullptr);
+        }
+        restore();
+    }
+
     WindowModel model_;
     const char* captions_[kWindowInputs] = {};
     const ButtonStrip previousPixels_ = DecodeButtonStrip(kPreviousBmp, sizeof kPreviousBmp);
@@ -230,6 +374,7 @@ private:
     NanoImage nextStrip_;
     ScopeView scope_;
     NanoImage scopeImage_;
+    NanoImage aboutPictures_[2];
     bool scopeDrawn_ = false;
     double lastScope_ = -1e9, lastClip_ = -1e9;
     std::string clipText_ = "Clip: 0%";

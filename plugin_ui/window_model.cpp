@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <utility>
+
 #include "controls/MyKnob2Geometry.h"
+#include "plugin_ui/user_files.h"
 #include "settings/engine_input_table.h"
 #include "ui/page_layout.h"
 
@@ -54,7 +57,9 @@ WindowRect PageRect(const PageWheel& wheel, int page) {
     return {place.left, place.top, kPageWidth, page == 0 ? kMainPageHeight : kSliderPageHeight};
 }
 
-WindowModel::WindowModel() {
+WindowModel::WindowModel(std::string presetFolder, std::string settingsFile)
+    : presetFolder_(std::move(presetFolder)), settingsFile_(std::move(settingsFile)),
+      scopeRate_(ReadScopeRate(settingsFile_)) {
     for (int input = 0; input < kWindowInputs; ++input) values_[input] = EngineInputTable()[input].defaultValue;
     colorCycle_.Setup(kCaptionStart, kCaptionStop);
     wheel_.Rest(0);
@@ -115,8 +120,10 @@ void WindowModel::Change(int input, int value, InputEdits& edits) {
 }
 
 bool WindowModel::Press(double x, double y, InputEdits& edits) {
+    if (PressOverlay(x, y, edits)) return true;
     if (kPreviousButton.Contains(x, y)) return (previous_ = ButtonState::pressed), true;
     if (kNextButton.Contains(x, y)) return (next_ = ButtonState::pressed), true;
+    if (PressOwnControl(x, y, edits)) return true;
     bool onKnob = false;
     const int input = InputAt(x, y, onKnob);
     if (input < 0) return false;
@@ -162,6 +169,16 @@ void WindowModel::Drag(double x, double y, InputEdits& edits) {
 }
 
 bool WindowModel::Move(double x, double y, InputEdits& edits) {
+    if (rateGrabbed_) {
+        const int before = scopeRate_;
+        DragRate(x);
+        return scopeRate_ != before;
+    }
+    if (listOpen_) {
+        const int hot = list_.hot;
+        if (list_.rows.Contains(x, y)) list_.hot = ListRowAt(x, y);
+        return hot != list_.hot;
+    }
     if (grabbed_ >= 0) {
         const int before = values_[grabbed_];
         Drag(x, y, edits);
@@ -176,6 +193,7 @@ bool WindowModel::Move(double x, double y, InputEdits& edits) {
 }
 
 bool WindowModel::Release(double x, double y, InputEdits& edits) {
+    if (ReleaseOwnControl(x, y, edits)) return true;
     if (grabbed_ >= 0) {
         edits.EndEdit(grabbed_);
         grabbed_ = -1;
@@ -197,6 +215,7 @@ bool WindowModel::Release(double x, double y, InputEdits& edits) {
 }
 
 bool WindowModel::Scroll(double x, double y, double notches, InputEdits& edits) {
+    if (ScrollOverlay(notches)) return true;
     bool onKnob = false;
     const int input = InputAt(x, y, onKnob);
     if (input < 0 || input >= kSliderInputs || grabbed_ >= 0) return false;

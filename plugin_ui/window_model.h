@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/TextAnimColorCycle.h"
+#include "plugin_ui/preset_library.h"
 #include "ui/page_wheel.h"
 
 // The client area of the player's window, in which the top page and the scope panel show.
@@ -30,6 +31,30 @@ inline constexpr WindowRect kPreviousButton = {0, 0, 66, 31};
 inline constexpr WindowRect kCaptionFrame = {72, 1, 121, 30};
 inline constexpr WindowRect kNextButton = {200, 0, 66, 31};
 enum class ButtonState { normal, pressed, hot };  // the order of the frames in a button's strip
+
+// The window's own controls, in their page's coordinates: the Main page's preset list; on the
+// Settings page the preset manager, "About", "Reset All" and the oscilloscope's refresh rate.
+inline constexpr WindowRect kMainPresetLabel = {6, 91, 62, 20};
+inline constexpr WindowRect kMainPresetBox = {72, 91, 187, 21};
+inline constexpr WindowRect kPresetsGroup = {4, 0, 257, 41};
+inline constexpr WindowRect kManagerPresetBox = {8, 13, 124, 21};
+inline constexpr WindowRect kSaveButton = {142, 15, 51, 18};
+inline constexpr WindowRect kDeleteButton = {198, 15, 51, 18};
+inline constexpr WindowRect kAboutButton = {136, 49, 58, 30};
+inline constexpr WindowRect kResetButton = {199, 49, 58, 30};
+inline constexpr WindowRect kScopeGroup = {5, 81, 255, 56};
+inline constexpr WindowRect kRateSlider = {25, 96, 112, 19};
+inline constexpr int kRateLabelLeft = 29, kRateLabelTop = 118;
+inline constexpr WindowRect kRateText = {93, 118, 33, 13};
+// The About view shows the player's About window's content at the window's width.
+inline constexpr double kAboutScale = kWindowWidth / 321.0;
+// A row of an open preset list.
+inline constexpr int kListRowHeight = 14;
+// The question a confirmation box asks, in the window's coordinates.
+inline constexpr WindowRect kQuestionBox = {24, 70, 221, 88};
+inline constexpr WindowRect kYesButton = {56, 128, 70, 22};
+inline constexpr WindowRect kNoButton = {143, 128, 70, 22};
+enum class WindowButton { none, saveAs, remove, about, resetAll, yes, no };
 
 // A slider's thumb travels between these x coordinates of its page.
 struct SliderTrack {
@@ -58,9 +83,23 @@ protected:
     ~InputEdits() = default;
 };
 
+// An open preset list: its rows in the window's coordinates, the first one shown and the one under
+// the mouse (-1 for none).
+struct OpenList {
+    WindowRect rows;
+    int first = 0;
+    int hot = -1;
+};
+
+enum class Question { none, deletePreset, replacePreset, cannotSave };
+
+// The keys the window answers besides typed characters.
+enum class WindowKey { enter, escape, backspace };
+
 class WindowModel {
 public:
-    WindowModel();
+    // The user's preset folder and the window's settings file (user_files.h).
+    WindowModel(std::string presetFolder, std::string settingsFile);
 
     // A value the host set or automated.
     void SetValue(int input, int value);
@@ -71,6 +110,9 @@ public:
     bool Move(double x, double y, InputEdits& edits);
     bool Release(double x, double y, InputEdits& edits);
     bool Scroll(double x, double y, double notches, InputEdits& edits);
+    // Keys reach the preset's name while it is typed, and the open list, question or About view.
+    bool Key(WindowKey key, InputEdits& edits);
+    bool Character(const std::string& utf8);
 
     // Runs the window's timers up to `nowMs`; says whether the picture changed.
     bool Advance(double nowMs);
@@ -82,6 +124,21 @@ public:
     const std::string& Caption() const { return caption_; }
     const std::vector<std::uint32_t>& CaptionColors() const { return captionColors_; }
 
+    // The preset last applied or saved, as both preset lists show it.
+    const std::string& SelectedPreset() const { return selected_.name; }
+    const std::vector<PresetEntry>& Presets() const { return presets_; }
+    // The open preset list, if any.
+    const OpenList* List() const { return listOpen_ ? &list_ : nullptr; }
+    // Whether "Save as" waits for the name, and the name typed so far.
+    bool Naming() const { return naming_; }
+    const std::string& TypedName() const { return typedName_; }
+    Question Asking() const { return question_; }
+    WindowButton Pressed() const { return pressed_; }
+    bool AboutShown() const { return aboutShown_; }
+    int AboutScroll() const { return aboutScroll_; }
+    int ScopeRate() const { return scopeRate_; }
+    int ScopeIntervalMs() const { return 1000 / scopeRate_; }
+
 private:
     // The engine input under the point on the page at rest, or -1; a knob gives its slider.
     int InputAt(double x, double y, bool& onKnob) const;
@@ -89,6 +146,23 @@ private:
     void Drag(double x, double y, InputEdits& edits);
     void Change(int input, int value, InputEdits& edits);
     void StepCaption();
+    // The presets, the question, the About view and the refresh rate; each says whether it took
+    // the event.
+    bool PressOwnControl(double px, double py, InputEdits& edits);
+    bool ReleaseOwnControl(double x, double y, InputEdits& edits);
+    bool PressOverlay(double x, double y, InputEdits& edits);
+    bool ScrollOverlay(double notches);
+    WindowButton ButtonAt(double x, double y) const;
+    void OpenPresetList(const WindowRect& box);
+    void ApplyPreset(const PresetEntry& preset, InputEdits& edits);
+    void SetValues(const InputValues& values, InputEdits& edits);
+    void FinishNaming();
+    void SaveSelected(const std::string& fileName);
+    void Answer(bool yes, InputEdits& edits);
+    void DragRate(double x);
+    void Act(WindowButton button, InputEdits& edits);
+    int ListRowAt(double x, double y) const;
+    WindowRect OnRestingPage(const WindowRect& place) const;
 
     int values_[kWindowInputs] = {};
     PageWheel wheel_;
@@ -104,4 +178,23 @@ private:
     int grabbedKnob_ = -1;
     double grabOffset_ = 0;
     double lastAnimation_ = -1, lastCaption_ = -1, lastLetters_ = -1;
+
+    std::string presetFolder_;
+    std::string settingsFile_;
+    std::vector<PresetEntry> presets_;
+    PresetEntry selected_;
+    OpenList list_;
+    bool listOpen_ = false;
+    bool naming_ = false;
+    std::string typedName_;
+    std::string replacedFile_;
+    Question question_ = Question::none;
+    WindowButton pressed_ = WindowButton::none;
+    bool aboutShown_ = false;
+    int aboutScroll_ = 0;
+    int scopeRate_;
+    bool rateGrabbed_ = false;
 };
+
+// The refresh-rate slider's thumb for a rate, in the Settings page's coordinates.
+int RateThumbCentre(int rate);

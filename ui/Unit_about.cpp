@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "toolkit/jpeg_resource.h"
 #include "toolkit/module_instance.h"
+#include "ui/about_content.h"
 
 namespace {
 
@@ -14,26 +15,6 @@ std::vector<TForm_a*> openAboutWindows;
 constexpr int kOutsideWidth = 349;
 constexpr int kOutsideHeight = 288;
 
-constexpr const char* kAboutText =
-    "     Velora Enhancer 0.2\r\n"
-    "\r\n"
-    "A DSP plug-in that makes music fuller and wider.\r\n"
-    "Its bass channel lifts and thickens the low end,\r\n"
-    "its music channel levels, widens and brightens\r\n"
-    "the rest, and both are mixed back with the dry\r\n"
-    "sound, block by block, inside the player.\r\n"
-    "\r\n"
-    "Start with the presets, then turn the knobs:\r\n"
-    "Bass, Music, Treble and 3D do most of the work.\r\n"
-    "\r\n"
-    "CAUTION: strong settings raise the level a lot.\r\n"
-    "High bass and loudness can damage loudspeakers\r\n"
-    "or amplifiers. Turn the player's volume down\r\n"
-    "before you try them, and listen at a sane level.\r\n"
-    "\r\n"
-    "Enjoy the music!\r\n"
-    "Scroll down to see what it does to a groove.";
-
 TImage* AddPicture(TForm_a* form, int top, int resourceId) {
     auto* image = new TImage(form);
     image->SetParent(form);
@@ -42,14 +23,14 @@ TImage* AddPicture(TForm_a* form, int top, int resourceId) {
     return image;
 }
 
-TLabel* AddCaption(TForm_a* form, const RECT& bounds, TColor color, const char* caption) {
+TLabel* AddCaption(TForm_a* form, const AboutCaption& caption, TColor color) {
     auto* label = new TLabel(form);
     label->SetParent(form);
     label->SetAutoSize(false);
-    label->SetBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    label->SetBounds(caption.left, caption.top, caption.width, caption.height);
     label->SetTransparent(true);
     label->Font().SetColor(color);
-    label->SetCaption(caption);
+    label->SetCaption(caption.text);
     return label;
 }
 
@@ -69,7 +50,7 @@ TForm_a::TForm_a(TForm* owner) : TForm(nullptr) {
 
     Memo1 = new TMemo(this);
     Memo1->SetParent(this);
-    Memo1->SetBounds(8, 0, 313, 241);
+    Memo1->SetBounds(kAboutTextLeft, 0, 313, 241);
     Memo1->SetReadOnly(true);
     Memo1->SetBorder(false);
     Memo1->SetWordWrap(false);
@@ -77,11 +58,10 @@ TForm_a::TForm_a(TForm* owner) : TForm(nullptr) {
     Memo1->Font().SetColor(clLime);
     Memo1->SetText(kAboutText);
     // The pictures before the captions: a transparent caption shows the pictures under it.
-    Image1 = AddPicture(this, 248, IDR_ABOUT_PICTURE1);
-    Image2 = AddPicture(this, 496, IDR_ABOUT_PICTURE2);
-    Label1 = AddCaption(this, {160, 461, 154, 13}, clLime, "Dry above, enhanced below");
-    Label2 = AddCaption(this, {63, 705, 254, 26}, clWhite,
-                        "Its spectrum: the bass lifted and thickened, the rest kept in balance");
+    Image1 = AddPicture(this, kAboutPictureTops[0], IDR_ABOUT_PICTURE1);
+    Image2 = AddPicture(this, kAboutPictureTops[1], IDR_ABOUT_PICTURE2);
+    Label1 = AddCaption(this, kAboutCaptions[0], clLime);
+    Label2 = AddCaption(this, kAboutCaptions[1], clWhite);
     EndLoading();
 }
 

@@ -4,7 +4,8 @@
 # show the window's sky blue, more than a plain fill, and letters in the caption's blues, and no
 # two captions may look alike. The host turned the "Bass" knob's parameter to 0, so its red
 # pointer must lie in the knob's lower left; "X2", clicked on the Bass page, must reach the host
-# as one gesture with the value 1. Without a display it makes a virtual one.
+# as one gesture with the value 1. "About" on the Settings page shows the About view, photographed
+# too: black with the text's lime letters. Without a display it makes a virtual one.
 # Usage: window_pages.sh OUTPUT_FOLDER PLUGIN HOST_COMMAND...
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"; fi
@@ -12,6 +13,8 @@ out=$1 plugin=$2
 shift 2
 mkdir -p "$out"
 rm -f "$out"/page-*.png
+# The window's own files (presets, refresh rate) stay in the output folder.
+export XDG_DATA_HOME=$out/data XDG_CONFIG_HOME=$out/config
 # Under qemu a page turn outlasts 1.6 s: there the host runs and the waits last three times as long.
 pace=1; [[ $1 != qemu-* ]] || pace=3
 pause() { sleep "$(awk -v seconds="$1" -v pace="$pace" 'BEGIN { print seconds * pace }')"; }
@@ -40,6 +43,9 @@ for page in bass music settings; do
   shoot $page
   [ $page != bass ] || xdotool mousemove --window "$window" 230 76 click 1 mousemove --window "$window" 260 230
 done
+xdotool mousemove --window "$window" 167 96 click 1
+pause 0.5
+shoot about
 wait $host
 cat "$out/host.txt"
 grep -q "gestures begun 1, ended 1; X2 1, Soft 0" "$out/host.txt" || { echo "FAIL: X2 did not reach the host" >&2; exit 1; }
@@ -60,6 +66,12 @@ for page in main bass music settings; do
     status=1
   fi
 done
+lime=$(convert "$out/page-about.png" -fx "g > 0.4 && r < 0.3 && b < 0.3" -format "%[fx:round(mean*w*h)]" info:)
+echo "about: $lime lime pixels"
+if [ "$lime" -lt 1500 ]; then
+  echo "FAIL: the About view is not drawn" >&2
+  status=1
+fi
 pointer=$(convert "$out/page-main.png" -crop 30x30+7+68 +repage -fx "r > 0.8 && g < 0.3 && b < 0.3" \
           -format "%[fx:round(mean*w*h)]" info:)
 if [ "$pointer" -lt 10 ]; then
