@@ -99,7 +99,7 @@ protected:
         else if (event.key == kKeyEscape) key = WindowKey::escape;
         else if (event.key == kKeyBackspace) key = WindowKey::backspace;
         else return false;
-        if (!model_.Key(key, *this)) return false;
+        if (!model_.Key(key)) return false;
         repaint();
         return true;
     }

@@ -111,7 +111,7 @@ public:
     bool Release(double x, double y, InputEdits& edits);
     bool Scroll(double x, double y, double notches, InputEdits& edits);
     // Keys reach the preset's name while it is typed, and the open list, question or About view.
-    bool Key(WindowKey key, InputEdits& edits);
+    bool Key(WindowKey key);
     bool Character(const std::string& utf8);
 
     // Runs the window's timers up to `nowMs`; says whether the picture changed.

@@ -230,7 +230,7 @@ bool WindowModel::ReleaseOwnControl(double x, double y, InputEdits& edits) {
     return true;
 }
 
-bool WindowModel::Key(WindowKey key, InputEdits& edits) {
+bool WindowModel::Key(WindowKey key) {
     if (aboutShown_ && key == WindowKey::escape) {
         aboutShown_ = false;
     } else if (question_ != Question::none) {
