@@ -77,7 +77,10 @@ protected:
     bool onMouse(const MouseEvent& event) override {
         if (event.button != 1) return false;
         const double x = event.pos.getX(), y = event.pos.getY();
+        const bool naming = model_.Naming();
         if (event.press ? model_.Press(x, y, *this) : model_.Release(x, y, *this)) repaint();
+        // A host need not give its plug-ins' windows the keys: the name field asks for them.
+        if (model_.Naming() && !naming) getWindow().focus();
         return true;
     }
 
