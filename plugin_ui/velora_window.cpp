@@ -340,9 +340,10 @@ private:
     void DrawAbout() {
         if (!model_.AboutShown()) return;
         classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kBlack);
+        // The photographs scale smoothly, unlike the pixel-drawn pictures.
         if (!aboutPictures_[0].isValid()) {
-            aboutPictures_[0] = createImageFromMemory(kAbout1Jpg, sizeof kAbout1Jpg, kImageNearest);
-            aboutPictures_[1] = createImageFromMemory(kAbout2Jpg, sizeof kAbout2Jpg, kImageNearest);
+            aboutPictures_[0] = createImageFromMemory(kAbout1Jpg, sizeof kAbout1Jpg, 0);
+            aboutPictures_[1] = createImageFromMemory(kAbout2Jpg, sizeof kAbout2Jpg, 0);
         }
         save();
         translate(0, static_cast<float>(-model_.AboutScroll()));
