@@ -77,7 +77,10 @@ protected:
     bool onMouse(const MouseEvent& event) override {
         if (event.button != 1) return false;
         const double x = event.pos.getX(), y = event.pos.getY();
+        const bool naming = model_.Naming();
         if (event.press ? model_.Press(x, y, *this) : model_.Release(x, y, *this)) repaint();
+        // A host need not give its plug-ins' windows the keys: the name field asks for them.
+        if (model_.Naming() && !naming) getWindow().focus();
         return true;
     }
 
@@ -99,7 +102,7 @@ protected:
         else if (event.key == kKeyEscape) key = WindowKey::escape;
         else if (event.key == kKeyBackspace) key = WindowKey::backspace;
         else return false;
-        if (!model_.Key(key, *this)) return false;
+        if (!model_.Key(key)) return false;
         repaint();
         return true;
     }
@@ -337,9 +340,10 @@ private:
     void DrawAbout() {
         if (!model_.AboutShown()) return;
         classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kBlack);
+        // The photographs scale smoothly, unlike the pixel-drawn pictures.
         if (!aboutPictures_[0].isValid()) {
-            aboutPictures_[0] = createImageFromMemory(kAbout1Jpg, sizeof kAbout1Jpg, kImageNearest);
-            aboutPictures_[1] = createImageFromMemory(kAbout2Jpg, sizeof kAbout2Jpg, kImageNearest);
+            aboutPictures_[0] = createImageFromMemory(kAbout1Jpg, sizeof kAbout1Jpg, 0);
+            aboutPictures_[1] = createImageFromMemory(kAbout2Jpg, sizeof kAbout2Jpg, 0);
         }
         save();
         translate(0, static_cast<float>(-model_.AboutScroll()));

@@ -17,7 +17,7 @@ inline constexpr int kWindowHeight = 240;
 
 // Engine inputs in the table's order: the sixteen sliders, then the six switches.
 inline constexpr int kSliderInputs = 16;
-inline constexpr int kWindowInputs = 22;
+inline constexpr int kWindowInputs = static_cast<int>(kEngineParameterCount);
 
 struct WindowRect {
     int left, top, width, height;
@@ -111,7 +111,7 @@ public:
     bool Release(double x, double y, InputEdits& edits);
     bool Scroll(double x, double y, double notches, InputEdits& edits);
     // Keys reach the preset's name while it is typed, and the open list, question or About view.
-    bool Key(WindowKey key, InputEdits& edits);
+    bool Key(WindowKey key);
     bool Character(const std::string& utf8);
 
     // Runs the window's timers up to `nowMs`; says whether the picture changed.
@@ -158,7 +158,7 @@ private:
     void SetValues(const InputValues& values, InputEdits& edits);
     void FinishNaming();
     void SaveSelected(const std::string& fileName);
-    void Answer(bool yes, InputEdits& edits);
+    void Answer(bool yes);
     void DragRate(double x);
     void Act(WindowButton button, InputEdits& edits);
     int ListRowAt(double x, double y) const;

@@ -119,7 +119,7 @@ void WindowModel::FinishNaming() {
     SaveSelected(name + kPresetExtension);
 }
 
-void WindowModel::Answer(bool yes, InputEdits&) {
+void WindowModel::Answer(bool yes) {
     const Question question = std::exchange(question_, Question::none);
     if (question == Question::deletePreset && yes) {
         // The controls keep the deleted preset's values.
@@ -158,7 +158,7 @@ void WindowModel::Act(WindowButton button, InputEdits& edits) {
     }
     case WindowButton::yes:
     case WindowButton::no:
-        Answer(button == WindowButton::yes, edits);
+        Answer(button == WindowButton::yes);
         break;
     case WindowButton::none:
         break;
@@ -230,12 +230,12 @@ bool WindowModel::ReleaseOwnControl(double x, double y, InputEdits& edits) {
     return true;
 }
 
-bool WindowModel::Key(WindowKey key, InputEdits& edits) {
+bool WindowModel::Key(WindowKey key) {
     if (aboutShown_ && key == WindowKey::escape) {
         aboutShown_ = false;
     } else if (question_ != Question::none) {
         if (key == WindowKey::backspace) return false;
-        Answer(key == WindowKey::enter, edits);
+        Answer(key == WindowKey::enter);
     } else if (listOpen_ && key == WindowKey::escape) {
         listOpen_ = false;
     } else if (naming_) {

@@ -56,7 +56,7 @@ protected:
     }
     void Type(WindowModel& model, const std::string& text) {
         for (char c : text) model.Character(std::string(1, c));
-        model.Key(WindowKey::enter, edits);
+        model.Key(WindowKey::enter);
     }
 
     fs::path root;
@@ -120,10 +120,10 @@ TEST_F(WindowPresets, SavesReplacesAndDeletesAUsersPreset) {
     model.SetValue(0, 12);
     Click(model, 160, 55);
     EXPECT_EQ(model.TypedName(), "Party");
-    for (int letter = 0; letter < 5; ++letter) model.Key(WindowKey::backspace, edits);
+    for (int letter = 0; letter < 5; ++letter) model.Key(WindowKey::backspace);
     Type(model, "party");
     EXPECT_EQ(model.Asking(), Question::replacePreset);
-    model.Key(WindowKey::enter, edits);
+    model.Key(WindowKey::enter);
     EXPECT_NE(Text(party).find("bassagc=12\r\n"), std::string::npos);
     EXPECT_NE(Text(party).find("[Notes]\r\nkept=1"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
