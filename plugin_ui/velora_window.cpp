@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DistrhoUI.hpp"
+#include "OpenGL-include.hpp"
 #include "plugin/plugin_display.h"
 #include "plugin/velora_processor.h"
 #include "plugin_ui/about1_jpg.h"
@@ -117,11 +118,13 @@ protected:
         Upload(previousStrip_, previousPixels_);
         Upload(nextStrip_, nextPixels_);
         if (scopeDrawn_) {
-            scopeImage_ = createImageFromRGBA(static_cast<uint>(scope_.Width()), static_cast<uint>(scope_.Height()),
-                                              scope_.Rgba().data(), kImageNearest);
+            UploadScope();
             scopeDrawn_ = false;
         }
-        classic::FillRect(*this, 0, 0, kWindowWidth, kWindowHeight, kSkyBlue);
+        // The window's colour as the frame's clear, which costs a software renderer far less than
+        // a fill of every pixel through NanoVG's shader.
+        glClearColor(166 / 255.f, 202 / 255.f, 240 / 255.f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         DrawTopStrip();
         // The pages and the scope panel lie above the strip while a turn carries them past it, and
         // each page above those the player's window made before it: Main, Bass, Music, Settings.
@@ -139,6 +142,22 @@ private:
         setParameterValue(static_cast<uint32_t>(input), static_cast<float>(value));
     }
     void EndEdit(int input) override { editParameter(static_cast<uint32_t>(input), false); }
+
+    // A picture of the same size goes into the same texture; NanoVG keeps the texture it thinks
+    // bound, so that binding is put back.
+    void UploadScope() {
+        const uint width = static_cast<uint>(scope_.Width()), height = static_cast<uint>(scope_.Height());
+        if (!scopeImage_.isValid() || scopeImage_.getSize() != Size<uint>(width, height)) {
+            scopeImage_ = createImageFromRGBA(width, height, scope_.Rgba().data(), kImageNearest);
+            return;
+        }
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, scopeImage_.getTextureHandle());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
+                        GL_UNSIGNED_BYTE, scope_.Rgba().data());
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    }
 
     // The pictures become images once the window's drawing context exists.
     void Upload(NanoImage& image, const ButtonStrip& strip) {
@@ -184,7 +203,8 @@ private:
         save();
         translate(place.left, place.top);
         scissor(0, 0, place.width, place.height);
-        classic::FillRect(*this, 0, 0, place.width, place.height, kSkyBlue);
+        // At rest a page lies on the window's own colour; in a turn it covers what it passes.
+        if (model_.Wheel().animTicksLeft > 0) classic::FillRect(*this, 0, 0, place.width, place.height, kSkyBlue);
         if (page == 0) DrawMainPage();
         else DrawControlPage(page);
         restore();
@@ -273,7 +293,11 @@ private:
     // The black panel with its lowered bevel, four pixels wide, and the latest picture in it.
     void DrawScopePanel() {
         const ScopePlace place = model_.Wheel().Scope();
-        classic::FillRect(*this, place.left, place.top, place.width, place.height, kBlack);
+        // The picture is black where it shows no trace; the panel is filled only where it is not.
+        const float width = std::min(place.width - 8, scope_.Width()), height = std::min(place.height - 8, scope_.Height());
+        const bool pictured = scopeImage_.isValid() && width > 0 && height > 0;
+        if (!pictured || width < place.width - 8 || height < place.height - 8)
+            classic::FillRect(*this, place.left, place.top, place.width, place.height, kBlack);
         for (int ring = 0; ring < 4; ++ring) {
             const float inset = ring;
             const uint32_t shadow = ring < 2 ? 0x808080 : 0x404040, light = ring < 2 ? 0xFFFFFF : 0xC8D0D4;
@@ -285,8 +309,7 @@ private:
                               place.height - 2 * inset, light);
         }
         // The picture fits the panel it was drawn for; during a turn the panel may have grown since.
-        const float width = std::min(place.width - 8, scope_.Width()), height = std::min(place.height - 8, scope_.Height());
-        if (!scopeImage_.isValid() || width <= 0 || height <= 0) return;
+        if (!pictured) return;
         beginPath();
         rect(place.left + 4, place.top + 4, width, height);
         fillPaint(imagePattern(place.left + 4, place.top + 4, scope_.Width(), scope_.Height(), 0, scopeImage_, 1));
