@@ -1,6 +1,6 @@
 // Opens Velora.clap's window as a floating window, as a CLAP host does, and for the given seconds
-// plays a 441 Hz sine at half of full scale through the plug-in while driving the window with the
-// host's timer; then closes it and says which gestures the window handed it.
+// drives the window with the host's timer, for the first half of them playing a 441 Hz sine at half
+// of full scale through the plug-in; then closes it and says which gestures the window handed it.
 // Usage: velora-clap-window PLUGIN.clap SECONDS [SCALE]
 // Or, to open and close the window many times and measure what the process keeps:
 //        velora-clap-window PLUGIN.clap reopen TIMES
@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -131,6 +132,12 @@ double CpuSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// The lowest and the highest sample of each output channel in a block, as the engine wrote them.
+struct BlockSpan {
+    long low[2], high[2];
+};
+BlockSpan lastSpan, spanBefore;
+
 // One block of the sine, in place of the host's audio thread; returns the CPU time the plug-in
 // took for it on this thread.
 double PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
@@ -145,6 +152,12 @@ double PlayBlock(const clap_plugin_t* plugin, uint64_t& played) {
     const double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     plugin->process(plugin, &process);
     const double cost = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+    spanBefore = lastSpan;
+    for (int channel = 0; channel < 2; ++channel) {
+        const auto [low, high] = std::minmax_element(out[channel], out[channel] + kBlock);
+        lastSpan.low[channel] = std::lrint(*low * 32768);
+        lastSpan.high[channel] = std::lrint(*high * 32768);
+    }
     firstBlock = false;
     played += kBlock;
     return cost;
@@ -314,11 +327,22 @@ int main(int argc, char** argv) {
     if (!plugin->activate(plugin, kRate, kBlock, kBlock) || !plugin->start_processing(plugin))
         return Fail("the plug-in does not start processing");
     const auto start = std::chrono::steady_clock::now();
-    const auto end = start + std::chrono::duration<double>(std::atof(argv[2]));
+    const std::chrono::duration<double> seconds(std::atof(argv[2]));
+    const auto end = start + seconds, quiet = start + seconds / 2;
     uint64_t played = 0;
+    bool stopped = false;
     while (std::chrono::steady_clock::now() < end) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        while (played < elapsed.count() * kRate) PlayBlock(plugin, played);
+        if (std::chrono::steady_clock::now() < quiet) {
+            while (played < elapsed.count() * kRate) PlayBlock(plugin, played);
+        } else if (!stopped) {
+            // Half way through the audio stops, and the scope's picture stands still on the frames
+            // just before the last block.
+            std::printf("audio stopped; the block before the last spans %ld..%ld and %ld..%ld\n", spanBefore.low[0],
+                        spanBefore.high[0], spanBefore.low[1], spanBefore.high[1]);
+            std::fflush(stdout);
+            stopped = true;
+        }
         if (timer != nullptr && timerId != CLAP_INVALID_ID) timer->on_timer(plugin, timerId);
         PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
