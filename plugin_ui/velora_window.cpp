@@ -34,6 +34,7 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kFace = 0xC8D0D4;
 // The clip meter's label is rewritten every 200 ms.
 constexpr double kClipMs = 200;
+constexpr double kScopeSlackMs = 4;
 constexpr int kImageNearest = 1 << 5;  // NanoVG's nearest-pixel sampling: the picture stays sharp
 
 double NowMs() {
@@ -61,8 +62,10 @@ protected:
         const double now = NowMs();
         bool changed = model_.Advance(now);
         const EngineDisplay& display = PluginDisplay(getPluginInstancePointer());
-        if (now - lastScope_ >= model_.ScopeIntervalMs()) {
-            lastScope_ = now;
+        // The pictures keep a schedule of their own and may come a little early: the host's timer
+        // ticks about as often as the fastest rate asks, each tick a little late or early.
+        if (now >= nextScope_ - kScopeSlackMs) {
+            nextScope_ = std::max(nextScope_ + model_.ScopeIntervalMs(), now);
             const ScopePlace place = model_.Wheel().Scope();
             scope_.Draw(display, place.width - 8, place.height - 8);
             scopeDrawn_ = changed = true;
@@ -403,7 +406,7 @@ private:
     NanoImage scopeImage_;
     NanoImage aboutPictures_[2];
     bool scopeDrawn_ = false;
-    double lastScope_ = -1e9, lastClip_ = -1e9;
+    double nextScope_ = 0, lastClip_ = -1e9;
     std::string clipText_ = "Clip: 0%";
 
     DISTRHO_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(VeloraWindow)

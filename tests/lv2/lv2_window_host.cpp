@@ -1,16 +1,19 @@
 // Opens the X11 UI lilv finds for the stereo velora.lv2 (on LV2_PATH) as a window of its own, with
-// the plug-in's instance handed over, plays a 441 Hz sine through both for about SECONDS and says
-// what the window handed the host, in velora-clap-window's words. Usage: velora-lv2-window URI SECONDS
+// the plug-in's instance handed over, drives it for about SECONDS, for the first half of them playing
+// a 441 Hz sine through the plug-in, and says what the window handed the host, in
+// velora-clap-window's words. Usage: velora-lv2-window URI SECONDS
 
 #include <dlfcn.h>
 #include <lilv/lilv.h>
 #include <lv2/instance-access/instance-access.h>
 #include <lv2/ui/ui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "lv2/plugin_ports.h"
@@ -61,10 +64,27 @@ int main(int argc, char** argv) {
     // The host turns the "Bass" knob's port to 0, as an automation would; the window must follow.
     ports[kBassOut] = 0;
     ui->port_event(handle, kBassOut, sizeof(float), 0, &ports[kBassOut]);
-    for (int tick = 0; tick < std::atof(argv[2]) * 60; ++tick) {
-        for (int frame = 0; frame < 512; ++frame)
-            audio[0][frame] = audio[1][frame] = static_cast<float>(0.5 * std::sin(M_PI * (512 * tick + frame) / 50));
-        lilv_instance_run(instance, 512);
+    const int ticks = static_cast<int>(std::atof(argv[2]) * 60);
+    // Each output channel's lowest and highest sample in the last block and in the one before.
+    long last[2][2] = {}, before[2][2] = {};
+    for (int tick = 0; tick < ticks; ++tick) {
+        if (tick < ticks / 2) {
+            for (int frame = 0; frame < 512; ++frame)
+                audio[0][frame] = audio[1][frame] = static_cast<float>(0.5 * std::sin(M_PI * (512 * tick + frame) / 50));
+            lilv_instance_run(instance, 512);
+            std::memcpy(before, last, sizeof last);
+            for (int channel = 0; channel < 2; ++channel) {
+                const auto [low, high] = std::minmax_element(audio[2 + channel], audio[2 + channel] + 512);
+                last[channel][0] = std::lrint(*low * 32768);
+                last[channel][1] = std::lrint(*high * 32768);
+            }
+        } else if (tick == ticks / 2) {
+            // Half way through the audio stops, and the scope's picture stands still on the frames
+            // just before the last block.
+            std::printf("audio stopped; the block before the last spans %ld..%ld and %ld..%ld\n", before[0][0],
+                        before[0][1], before[1][0], before[1][1]);
+            std::fflush(stdout);
+        }
         if (idle->idle(handle) != 0) return Fail("the window closed");
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }

@@ -4,8 +4,10 @@
 # show the window's sky blue, more than a plain fill, and letters in the caption's blues, and no
 # two captions may look alike. The host turned the "Bass" knob's parameter to 0, so its red
 # pointer must lie in the knob's lower left; "X2", clicked on the Bass page, must reach the host
-# as one gesture with the value 1. "About" on the Settings page shows the About view, photographed
-# too: black with the text's lime letters. Without a display it makes a virtual one.
+# as one gesture with the value 1. Once the host stops the audio half way through, the scope under
+# the Settings page is photographed: each trace must span the rows that the extremes of the frames
+# it shows give. "About" on the Settings page shows the About view, photographed too: black with
+# the text's lime letters. Without a display it makes a virtual one.
 # Usage: window_pages.sh OUTPUT_FOLDER PLUGIN HOST_COMMAND...
 set -euo pipefail
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"; fi
@@ -43,6 +45,12 @@ for page in bass music settings; do
   shoot $page
   [ $page != bass ] || xdotool mousemove --window "$window" 230 76 click 1 mousemove --window "$window" 260 230
 done
+for attempt in $(seq $((100 * pace))); do
+  ! grep -q "^audio stopped" "$out/host.txt" || break
+  sleep 0.2
+done
+pause 0.5
+shoot scope
 xdotool mousemove --window "$window" 167 96 click 1
 pause 0.5
 shoot about
@@ -72,6 +80,25 @@ if [ "$lime" -lt 1500 ]; then
   echo "FAIL: the About view is not drawn" >&2
   status=1
 fi
+# The scope's picture, 252 x 47 at (9, 178), shows the last 506 frames of the block before the
+# last, whose extremes the host gives: a sample s lies in row Trunc(s x 47 / 65565 + 23), the
+# second trace's a row lower. A trace may hide the other's outermost pixel, and the block holds six
+# frames more than the picture, so each edge may lie a row inward.
+# (Under wine the host's lines end in a carriage return.)
+read -r low1 high1 low2 high2 < <(tr -d '\r' < "$out/host.txt" |
+  sed -n 's/^audio stopped.* \(-*[0-9]*\)\.\.\(-*[0-9]*\) and \(-*[0-9]*\)\.\.\(-*[0-9]*\)$/\1 \2 \3 \4/p') ||
+  { echo "FAIL: the host did not stop the audio" >&2; exit 1; }
+for trace in "blue b r g $low1 $high1 23" "green g r b $low2 $high2 24"; do
+  read -r name lit dark1 dark2 low high mid <<< "$trace"
+  box=$(convert "$out/page-scope.png" -crop 252x47+9+178 +repage -fx "$lit > 0.9 && $dark1 < 0.1 && $dark2 < 0.1" \
+        -format "%@" info:)
+  awk -v box="$box" -v low="$low" -v high="$high" -v mid="$mid" -v name="$name" 'BEGIN {
+    split(box, b, /[x+]/); top = b[4]; bottom = b[1] > 0 ? b[4] + b[2] - 1 : -1
+    want_top = int(low * 47 / 65565 + mid); want_bottom = int(high * 47 / 65565 + mid)
+    print "scope: the " name " trace spans rows " top ".." bottom ", for " want_top ".." want_bottom
+    exit !(top - want_top >= 0 && top - want_top <= 1 && want_bottom - bottom >= 0 && want_bottom - bottom <= 1) }' ||
+    { echo "FAIL: the scope's $name trace does not span the rows of the output" >&2; status=1; }
+done
 pointer=$(convert "$out/page-main.png" -crop 30x30+7+68 +repage -fx "r > 0.8 && g < 0.3 && b < 0.3" \
           -format "%[fx:round(mean*w*h)]" info:)
 if [ "$pointer" -lt 10 ]; then
