@@ -35,6 +35,8 @@ constexpr uint32_t kFace = 0xC8D0D4;
 // The clip meter's label is rewritten every 200 ms.
 constexpr double kClipMs = 200;
 constexpr double kScopeSlackMs = 4;
+// The window's timer ticks twice as often as the fastest picture rate asks.
+constexpr uint kTickMs = 8;
 constexpr int kImageNearest = 1 << 5;  // NanoVG's nearest-pixel sampling: the picture stays sharp
 
 double NowMs() {
@@ -46,6 +48,13 @@ public:
     VeloraWindow() : UI(kWindowWidth, kWindowHeight, true), model_(UserPresetFolder(), WindowSettingsFile()) {
         loadSharedResources();
         for (uint32_t input = 0; input < kWindowInputs; ++input) captions_[input] = DescribeEngineParameter(input).caption;
+        // A timer of the window's own draws within its event dispatch, at once; a picture asked
+        // from the host's idle call waits for the next dispatch, which halves the pictures shown.
+        timed_ = getWindow().addIdleCallback(&ticker_, kTickMs);
+    }
+
+    ~VeloraWindow() override {
+        if (timed_) getWindow().removeIdleCallback(&ticker_);
     }
 
 protected:
@@ -59,6 +68,10 @@ protected:
     void programLoaded(uint32_t) override {}
 
     void uiIdle() override {
+        if (!timed_) Tick();
+    }
+
+    void Tick() {
         const double now = NowMs();
         bool changed = model_.Advance(now);
         const EngineDisplay& display = PluginDisplay(getPluginInstancePointer());
@@ -396,7 +409,15 @@ private:
         restore();
     }
 
+    struct Ticker : IdleCallback {
+        explicit Ticker(VeloraWindow& window) : window(window) {}
+        void idleCallback() override { window.Tick(); }
+        VeloraWindow& window;
+    };
+
     WindowModel model_;
+    Ticker ticker_{*this};
+    bool timed_ = false;
     const char* captions_[kWindowInputs] = {};
     const ButtonStrip previousPixels_ = DecodeButtonStrip(kPreviousBmp, sizeof kPreviousBmp);
     const ButtonStrip nextPixels_ = DecodeButtonStrip(kNextBmp, sizeof kNextBmp);
