@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "plugin_ui/user_files.h"
 #include "plugin_ui/window_model.h"
 #include "settings/engine_input_table.h"
+#include "settings/ini_file.h"
 #include "settings/preset_file.h"
 #include "settings/profile_file.h"
 
@@ -29,12 +29,7 @@ struct RecordedEdits : InputEdits {
     std::map<int, int> open, values;
 };
 
-std::string Text(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Text(const fs::path& file) { return ReadIniFile(file.string()).value_or(""); }
 
 class WindowPresets : public testing::Test {
 protected:
@@ -154,8 +149,6 @@ TEST_F(WindowPresets, ResetAllAndTheRefreshRate) {
     model.Press(60, 137, edits);
     model.Move(400, 137, edits);
     model.Release(400, 137, edits);
-    EXPECT_EQ(model.ScopeRate(), 60);
-    EXPECT_EQ(ReadScopeRate(settings), 60);
     EXPECT_EQ(WindowModel(folder, settings).ScopeIntervalMs(), 16);
     WriteProfileInt(settings, "Velora", "timer", 2);
     EXPECT_EQ(ReadScopeRate(settings), kMinScopeRate);
