@@ -133,6 +133,13 @@ TEST_F(WindowPresets, SavesReplacesAndDeletesAUsersPreset) {
     EXPECT_FALSE(fs::exists(party));
     EXPECT_EQ(model.Value(0), 12);
     EXPECT_EQ(model.SelectedPreset(), "");
+
+    // A save that cannot write says so.
+    fs::remove_all(folder);
+    std::ofstream(root / "presets") << "a file where the folder was";
+    Click(model, 160, 55);
+    Type(model, "Lost");
+    EXPECT_EQ(model.Asking(), Question::cannotSave);
 }
 
 TEST_F(WindowPresets, ResetAllAndTheRefreshRate) {
