@@ -16,28 +16,22 @@
 
 std::vector<Lv2Preset> ReadPresetFolder(const std::string& folder, PresetOrigin origin) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
+    const std::vector<std::string> fileNames = PresetFileNamesIn(folder, error);
     if (error) throw std::runtime_error("cannot read the folder '" + folder + "': " + error.message());
-    std::vector<std::filesystem::path> files;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        const std::string fileName = entry.path().filename().string();
-        if (!fileName.starts_with(".") && IsPresetFileName(fileName) && entry.is_regular_file(error)) {
-            files.push_back(entry.path());
-        }
-    }
-    if (files.empty()) {
+    if (fileNames.empty()) {
         throw std::runtime_error("no preset files (NAME" + std::string(kPresetExtension) + ") in '" + folder + "'");
     }
 
     std::vector<Lv2Preset> presets;
     const auto inputs = std::make_unique<EngineInputs>();
-    for (const std::filesystem::path& file : files) {
+    for (const std::string& fileName : fileNames) {
+        const std::filesystem::path file = std::filesystem::path(folder) / fileName;
         const std::optional<std::string> text = ReadIniFile(file.string());
         if (!text) {
             throw std::runtime_error("cannot read the preset file '" + file.string() + "': " + std::strerror(errno));
         }
         ApplyStoredPreset(*inputs, *text);
-        Lv2Preset preset{PresetListName(file.filename().string()), origin, {}};
+        Lv2Preset preset{PresetListName(fileName), origin, {}};
         for (const char* key : PresetKeys()) {
             const EngineInputInfo* input = FindEngineInput(key);
             preset.values.emplace_back(input, GetEngineInput(*inputs, *input));

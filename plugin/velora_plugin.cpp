@@ -55,7 +55,7 @@ protected:
 
     float getParameterValue(uint32_t index) const override { return ParameterValue(processor_, index); }
     void setParameterValue(uint32_t index, float value) override { SetParameterValue(processor_, index, value); }
-    void loadProgram(uint32_t index) override { LoadFactoryPreset(processor_, index); }
+    void loadProgram(uint32_t index) override { LoadFactoryPreset(processor_.engine.inputs, index); }
 
     void sampleRateChanged(double sampleRate) override { SetProcessorRate(processor_, sampleRate); }
 

@@ -77,13 +77,11 @@ size_t FactoryPresetCount() { return std::size(kFactoryPresets); }
 
 const char* FactoryPresetName(size_t index) { return kFactoryPresets[index].name; }
 
-const FactoryPreset& FactoryPresetAt(size_t index) { return kFactoryPresets[index]; }
-
-void LoadFactoryPreset(VeloraProcessor& processor, size_t index) {
-    const FactoryPreset& preset = FactoryPresetAt(index);
+void LoadFactoryPreset(EngineInputs& inputs, size_t index) {
+    const FactoryPreset& preset = kFactoryPresets[index];
     for (size_t i = 0; i < preset.count; ++i) {
         if (const EngineInputInfo* input = FindEngineInput(preset.values[i].key)) {
-            SetEngineInput(processor.engine.inputs, *input, preset.values[i].value);
+            SetEngineInput(inputs, *input, preset.values[i].value);
         }
     }
 }

@@ -12,7 +12,6 @@
 #include "engine/bypass_delay.h"
 #include "engine/bypass_fade.h"
 #include "engine/engine.h"
-#include "plugin/factory_preset.h"
 
 // The parameters: the engine inputs in the table's order, then the bypass switch.
 inline constexpr uint32_t kEngineParameterCount = 22;
@@ -65,8 +64,6 @@ void SetParameterValue(VeloraProcessor& processor, uint32_t index, float value);
 
 size_t FactoryPresetCount();
 const char* FactoryPresetName(size_t index);
-// The settings keys and values of the preset's file.
-const FactoryPreset& FactoryPresetAt(size_t index);
 // Sets the inputs the preset's file holds, as the player's preset list does; the others keep
 // their values.
-void LoadFactoryPreset(VeloraProcessor& processor, size_t index);
+void LoadFactoryPreset(EngineInputs& inputs, size_t index);

@@ -71,7 +71,7 @@ intptr_t VST_FUNCTION_INTERFACE Control(vst_effect* effect, VST_EFFECT_OPCODE op
                 return 0;
             }
             programs.current = static_cast<int32_t>(value);
-            LoadFactoryPreset(*programs.processor, static_cast<size_t>(value));
+            LoadFactoryPreset(programs.processor->engine.inputs, static_cast<size_t>(value));
             return 0;
         case VST_EFFECT_OPCODE_03:  // get program
             return programs.current;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "settings/ascii_case.h"
 #include "settings/engine_input_table.h"
 #include "settings/ini_file.h"
-#include "settings/ini_text.h"
 #include "settings/preset_file.h"
+#include "settings/stored_inputs.h"
 
 namespace {
 
@@ -17,24 +18,13 @@ constexpr size_t kMaxNameBytes = 200;
 
 size_t InputIndex(const char* key) { return static_cast<size_t>(FindEngineInput(key) - EngineInputTable().data()); }
 
-int Clamped(size_t input, int value) {
-    const int maximum = EngineInputTable()[input].maximum;
-    if (EngineInputTable()[input].IsSwitch()) return value != 0 ? 1 : 0;
-    return value < 0 ? 0 : (value > maximum ? maximum : value);
-}
-
 }  // namespace
 
 std::vector<PresetEntry> ListPresets(const std::string& folder) {
     std::vector<PresetEntry> presets;
     for (size_t index = 0; index < FactoryPresetCount(); ++index) presets.push_back({FactoryPresetName(index), "", index});
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string fileName = entry->path().filename().string();
-        if (!fileName.starts_with(".") && IsPresetFileName(fileName) && entry->is_regular_file(error)) {
-            presets.push_back({PresetListName(fileName), fileName, 0});
-        }
-    }
+    for (const std::string& fileName : PresetFileNamesIn(folder, error)) presets.push_back({PresetListName(fileName), fileName, 0});
     // A user's preset named like a factory one follows it.
     std::stable_sort(presets.begin(), presets.end(),
                      [](const PresetEntry& a, const PresetEntry& b) { return AsciiCaseLess(a.name, b.name); });
@@ -42,20 +32,14 @@ std::vector<PresetEntry> ListPresets(const std::string& folder) {
 }
 
 InputValues PresetValues(const PresetEntry& preset, const std::string& folder, const InputValues& current) {
-    InputValues values = current;
-    if (preset.IsFactory()) {
-        const FactoryPreset& factory = FactoryPresetAt(preset.factoryIndex);
-        for (size_t i = 0; i < factory.count; ++i) {
-            const size_t input = InputIndex(factory.values[i].key);
-            values[input] = Clamped(input, factory.values[i].value);
-        }
-        return values;
-    }
-    const std::string text = ReadIniFile(folder + preset.fileName).value_or("");
-    for (const char* key : PresetKeys()) {
-        const size_t input = InputIndex(key);
-        values[input] = Clamped(input, IniTextReadInt(text, kPresetSection, key));
-    }
+    // Through the engine's inputs, which hold each value to its range as the window's controls do.
+    EngineInputs inputs;
+    const std::span<const EngineInputInfo> table = EngineInputTable();
+    for (size_t input = 0; input < table.size(); ++input) SetEngineInput(inputs, table[input], current[input]);
+    if (preset.IsFactory()) LoadFactoryPreset(inputs, preset.factoryIndex);
+    else ApplyStoredPreset(inputs, ReadIniFile(folder + preset.fileName).value_or(""));
+    InputValues values;
+    for (size_t input = 0; input < table.size(); ++input) values[input] = GetEngineInput(inputs, table[input]);
     return values;
 }
 

@@ -1,5 +1,7 @@
 #include "settings/preset_file.h"
 
+#include <filesystem>
+
 #include "settings/ascii_case.h"
 #include "settings/profile_file.h"
 
@@ -44,4 +46,16 @@ std::string PresetListName(std::string_view fileName) {
     }
     if (name.size() > kMaxListName) name.resize(kMaxListName);
     return name;
+}
+
+std::vector<std::string> PresetFileNamesIn(const std::string& folder, std::error_code& error) {
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string fileName = entry->path().filename().string();
+        std::error_code unreadable;
+        if (!fileName.starts_with(".") && IsPresetFileName(fileName) && entry->is_regular_file(unreadable)) {
+            names.push_back(fileName);
+        }
+    }
+    return names;
 }
