@@ -57,10 +57,15 @@ WindowRect PageRect(const PageWheel& wheel, int page) {
     return {place.left, place.top, kPageWidth, page == 0 ? kMainPageHeight : kSliderPageHeight};
 }
 
+InputValues WindowModel::DefaultValues() {
+    InputValues values;
+    for (int input = 0; input < kWindowInputs; ++input) values[input] = EngineInputTable()[input].defaultValue;
+    return values;
+}
+
 WindowModel::WindowModel(std::string presetFolder, std::string settingsFile)
-    : presetFolder_(std::move(presetFolder)), settingsFile_(std::move(settingsFile)),
+    : values_(DefaultValues()), presetFolder_(std::move(presetFolder)), settingsFile_(std::move(settingsFile)),
       scopeRate_(ReadScopeRate(settingsFile_)) {
-    for (int input = 0; input < kWindowInputs; ++input) values_[input] = EngineInputTable()[input].defaultValue;
     colorCycle_.Setup(kCaptionStart, kCaptionStop);
     wheel_.Rest(0);
     wheel_.Tick();

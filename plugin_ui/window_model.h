@@ -140,6 +140,8 @@ public:
     int ScopeIntervalMs() const { return 1000 / scopeRate_; }
 
 private:
+    // Every input at its default, as the window starts and "Reset All" leaves them.
+    static InputValues DefaultValues();
     // The engine input under the point on the page at rest, or -1; a knob gives its slider.
     int InputAt(double x, double y, bool& onKnob) const;
     int KnobValueAt(int knob, double x, double y) const;
@@ -164,7 +166,7 @@ private:
     int ListRowAt(double x, double y) const;
     WindowRect OnRestingPage(const WindowRect& place) const;
 
-    int values_[kWindowInputs] = {};
+    InputValues values_;
     PageWheel wheel_;
     int32_t shownPage_ = -2;
     std::string pendingCaption_ = "Main";

@@ -89,16 +89,12 @@ void WindowModel::SetValues(const InputValues& values, InputEdits& edits) {
 }
 
 void WindowModel::ApplyPreset(const PresetEntry& preset, InputEdits& edits) {
-    InputValues current;
-    std::copy(std::begin(values_), std::end(values_), current.begin());
-    SetValues(PresetValues(preset, presetFolder_, current), edits);
+    SetValues(PresetValues(preset, presetFolder_, values_), edits);
     selected_ = preset;
 }
 
 void WindowModel::SaveSelected(const std::string& fileName) {
-    InputValues current;
-    std::copy(std::begin(values_), std::end(values_), current.begin());
-    const bool saved = SaveUserPreset(presetFolder_, fileName, current);
+    const bool saved = SaveUserPreset(presetFolder_, fileName, values_);
     presets_ = ListPresets(presetFolder_);
     for (const PresetEntry& preset : presets_) {
         if (preset.fileName == fileName) selected_ = preset;
@@ -149,13 +145,10 @@ void WindowModel::Act(WindowButton button, InputEdits& edits) {
         aboutShown_ = true;
         aboutScroll_ = 0;
         break;
-    case WindowButton::resetAll: {
-        InputValues defaults;
-        for (int input = 0; input < kWindowInputs; ++input) defaults[input] = EngineInputTable()[input].defaultValue;
-        SetValues(defaults, edits);
+    case WindowButton::resetAll:
+        SetValues(DefaultValues(), edits);
         selected_ = {};
         break;
-    }
     case WindowButton::yes:
     case WindowButton::no:
         Answer(button == WindowButton::yes);
