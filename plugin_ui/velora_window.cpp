@@ -144,7 +144,7 @@ protected:
         DrawTopStrip();
         // The pages and the scope panel lie above the strip while a turn carries them past it, and
         // each page above those the player's window made before it: Main, Bass, Music, Settings.
-        static constexpr int kSlotOrder[4] = {0, 3, 2, 1};
+        static constexpr int kSlotOrder[4] = {kMainPage, kBassPage, kMusicPage, kSettingsPage};
         for (int page : kSlotOrder) DrawPage(page);
         DrawScopePanel();
         DrawOpenList();
@@ -221,7 +221,7 @@ private:
         scissor(0, 0, place.width, place.height);
         // At rest a page lies on the window's own colour; in a turn it covers what it passes.
         if (model_.Wheel().animTicksLeft > 0) classic::FillRect(*this, 0, 0, place.width, place.height, kSkyBlue);
-        if (page == 0) DrawMainPage();
+        if (page == kMainPage) DrawMainPage();
         else DrawControlPage(page);
         restore();
     }
@@ -283,23 +283,17 @@ private:
     }
 
     void DrawControlPage(int page) {
-        // Slots: Settings 1, Music 2, Bass 3; the Bass sliders come first in the table.
-        if (page != 1) {
-            const int first = page == 3 ? 0 : 8;
-            for (int slider = first; slider < first + 8; ++slider) {
-                const SliderPlace& place = kSliderPlaces[slider];
-                const int height = slider < 8 ? kBassSliderHeight : kMusicSliderHeight;
-                classic::Label(*this, place.labelLeft, place.labelTop, captions_[slider]);
-                const SliderTrack track = TrackOf(slider);
-                classic::TrackBar(*this, place.top, height, track.from, track.to,
-                                  ThumbCentre(slider, model_.Value(slider)));
-            }
-        } else {
-            DrawSettingsPage();
+        if (page == kSettingsPage) DrawSettingsPage();
+        for (int slider = 0; slider < kSliderInputs; ++slider) {
+            if (PageOfSlider(slider) != page) continue;
+            const SliderPlace& place = kSliderPlaces[slider];
+            classic::Label(*this, place.labelLeft, place.labelTop, captions_[slider]);
+            const SliderTrack track = TrackOf(slider);
+            classic::TrackBar(*this, place.top, SliderHeight(slider), track.from, track.to,
+                              ThumbCentre(slider, model_.Value(slider)));
         }
-        const int firstSwitch = page == 3 ? 0 : (page == 2 ? 2 : 5);
-        const int lastSwitch = page == 3 ? 2 : (page == 2 ? 5 : 6);
-        for (int index = firstSwitch; index < lastSwitch; ++index) {
+        for (int index = 0; index < kWindowInputs - kSliderInputs; ++index) {
+            if (PageOfSwitch(index) != page) continue;
             const SwitchPlace& place = kSwitchPlaces[index];
             classic::CheckBox(*this, place.left, place.top, place.height, model_.Value(kSliderInputs + index) != 0,
                               captions_[kSliderInputs + index]);

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Wheel slots of the pages that hold sliders and switches.
-constexpr int kSettingsPage = 1;
-constexpr int kMusicPage = 2;
-constexpr int kBassPage = 3;
-
 // The window's timers: the wheel turns in ticks of 100 ms, the caption follows the page every
 // 200 ms and its letters take their next colours every 300 ms.
 constexpr double kAnimationMs = 100;
@@ -25,11 +20,15 @@ constexpr double kLettersMs = 300;
 constexpr uint32_t kCaptionStart = 0xFF0000;  // pure blue, 0x00BBGGRR
 constexpr uint32_t kCaptionStop = 0x800000;   // navy
 
+}  // namespace
+
 int PageOfSlider(int slider) { return slider < 8 ? kBassPage : kMusicPage; }
 
 int PageOfSwitch(int index) { return index < 2 ? kBassPage : (index < 5 ? kMusicPage : kSettingsPage); }
 
 int SliderHeight(int slider) { return slider < 8 ? kBassSliderHeight : kMusicSliderHeight; }
+
+namespace {
 
 int Clamp(int value, int maximum) { return value < 0 ? 0 : (value > maximum ? maximum : value); }
 
@@ -54,7 +53,7 @@ KnobLine KnobLineOf(int knob, int value) {
 
 WindowRect PageRect(const PageWheel& wheel, int page) {
     const WheelPoint place = wheel.Panel(page);
-    return {place.left, place.top, kPageWidth, page == 0 ? kMainPageHeight : kSliderPageHeight};
+    return {place.left, place.top, kPageWidth, page == kMainPage ? kMainPageHeight : kSliderPageHeight};
 }
 
 InputValues WindowModel::DefaultValues() {
@@ -83,7 +82,7 @@ int WindowModel::InputAt(double x, double y, bool& onKnob) const {
     const WindowRect pageRect = PageRect(wheel_, page);
     if (!pageRect.Contains(x, y)) return -1;
     const double px = x - pageRect.left, py = y - pageRect.top;
-    if (page == 0) {
+    if (page == kMainPage) {
         for (const KnobPlace& knob : kKnobPlaces) {
             // Inside the circle the knob's face fills.
             const double radius = knob.size / 2.0;

@@ -32,6 +32,18 @@ inline constexpr WindowRect kCaptionFrame = {72, 1, 121, 30};
 inline constexpr WindowRect kNextButton = {200, 0, 66, 31};
 enum class ButtonState { normal, pressed, hot };  // the order of the frames in a button's strip
 
+// Wheel slots of the pages, each also the page's index.
+inline constexpr int kMainPage = 0;
+inline constexpr int kSettingsPage = 1;
+inline constexpr int kMusicPage = 2;
+inline constexpr int kBassPage = 3;
+
+// The page of a slider (0..15) or a switch (0..5): the Bass page's come first in the table; the
+// last switch, "Inverted output", is on the Settings page.
+int PageOfSlider(int slider);
+int PageOfSwitch(int index);
+int SliderHeight(int slider);
+
 // The window's own controls, in their page's coordinates: the Main page's preset list; on the
 // Settings page the preset manager, "About", "Reset All" and the oscilloscope's refresh rate.
 inline constexpr WindowRect kMainPresetLabel = {6, 91, 62, 20};

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSettingsPage = 1;
 constexpr size_t kMaxTypedBytes = 200;
 // A wheel notch scrolls the About view by three of its lines, a list by a row.
 constexpr double kAboutNotch = 3 * 13 * kAboutScale;
@@ -190,7 +189,7 @@ bool WindowModel::PressOverlay(double x, double y, InputEdits& edits) {
 
 bool WindowModel::PressOwnControl(double x, double y, InputEdits&) {
     if (wheel_.animTicksLeft > 0) return false;
-    if (wheel_.pageIndex == 0 && OnRestingPage(kMainPresetBox).Contains(x, y)) {
+    if (wheel_.pageIndex == kMainPage && OnRestingPage(kMainPresetBox).Contains(x, y)) {
         OpenPresetList(OnRestingPage(kMainPresetBox));
         return true;
     }
