@@ -81,6 +81,15 @@ void FrameBevel(NanoVG& vg, float x, float y, float w, float h) {
 
 void Label(NanoVG& vg, float x, float y, const char* text) { Text(vg, x, y, text); }
 
+void BoldLabel(NanoVG& vg, float x, float y, const char* text) {
+    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
+    vg.fontSize(16);
+    vg.fillColor(kText);
+    vg.textAlign(NanoVG::ALIGN_LEFT | NanoVG::ALIGN_TOP);
+    vg.text(x, y, text, nullptr);
+    vg.text(x + 1, y, text, nullptr);
+}
+
 void GroupBox(NanoVG& vg, float x, float y, float w, float h, const char* caption, std::uint32_t back) {
     FrameBevel(vg, x, y + 6, w, h - 6);
     vg.fontFace(NANOVG_DEJAVU_SANS_TTF);

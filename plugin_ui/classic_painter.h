@@ -20,6 +20,9 @@ void Edge(NanoVG& vg, float x, float y, float w, float h, bool lowered);
 void FrameBevel(NanoVG& vg, float x, float y, float w, float h);
 // The label's text with its top at y, in the window's 8-point font.
 void Label(NanoVG& vg, float x, float y, const char* text);
+// The label's text in the bold 16-pixel face of the "Presets" and clip meter labels: drawn twice a
+// pixel apart.
+void BoldLabel(NanoVG& vg, float x, float y, const char* text);
 // A group box's etched frame with its caption over the top edge, on a background of `back`.
 void GroupBox(NanoVG& vg, float x, float y, float w, float h, const char* caption, std::uint32_t back);
 void PushButton(NanoVG& vg, float x, float y, float w, float h, const char* caption, bool pressed);

@@ -235,12 +235,7 @@ private:
                           line.outerY, line.innerX, line.innerY);
             classic::Label(*this, place.labelLeft, kKnobLabelTop, place.hint);
         }
-        fontFace(NANOVG_DEJAVU_SANS_TTF);
-        fontSize(16);
-        fillColor(Color(0, 0, 0));
-        textAlign(ALIGN_LEFT | ALIGN_TOP);
-        text(kMainPresetLabel.left, kMainPresetLabel.top + 1, "Presets", nullptr);
-        text(kMainPresetLabel.left + 1, kMainPresetLabel.top + 1, "Presets", nullptr);
+        classic::BoldLabel(*this, kMainPresetLabel.left, kMainPresetLabel.top + 1, "Presets");
         DrawBox(classic::ComboBox, kMainPresetBox, model_.SelectedPreset().c_str());
     }
 
@@ -264,13 +259,8 @@ private:
         DrawBox(classic::PushButton, kDeleteButton, "Delete", pressed == WindowButton::remove);
         DrawBox(classic::PushButton, kAboutButton, "About", pressed == WindowButton::about);
         DrawBox(classic::PushButton, kResetButton, "Reset All", pressed == WindowButton::resetAll);
-        // The clip meter's label, 88 x 16 at (17, 46), in a bold 16-pixel face.
-        fontFace(NANOVG_DEJAVU_SANS_TTF);
-        fontSize(16);
-        fillColor(Color(0, 0, 0));
-        textAlign(ALIGN_LEFT | ALIGN_TOP);
-        text(17, 46, clipText_.c_str(), nullptr);
-        text(18, 46, clipText_.c_str(), nullptr);
+        // The clip meter's label, 88 x 16 at (17, 46).
+        classic::BoldLabel(*this, 17, 46, clipText_.c_str());
         classic::GroupBox(*this, kScopeGroup.left, kScopeGroup.top, kScopeGroup.width, kScopeGroup.height,
                           "Oscilloscope", kSkyBlue);
         classic::TrackBar(*this, kRateSlider.top, kRateSlider.height, RateThumbCentre(kMinScopeRate),
