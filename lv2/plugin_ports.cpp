@@ -16,6 +16,13 @@ const std::array<PluginVariant, 2> kVariants = {{
 
 std::span<const PluginVariant> PluginVariants() { return kVariants; }
 
+const PluginVariant* FindPluginVariant(const char* uri) {
+    for (const PluginVariant& variant : kVariants) {
+        if (std::string_view(variant.uri) == uri) return &variant;
+    }
+    return nullptr;
+}
+
 std::string AudioPortSymbol(const PluginVariant& variant, bool output, int32_t channel) {
     const std::string direction = output ? "out" : "in";
     if (variant.channels == 1) return direction;

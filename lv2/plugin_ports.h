@@ -20,6 +20,8 @@ struct PluginVariant {
 
 // The stereo plug-in first, then the mono one.
 std::span<const PluginVariant> PluginVariants();
+// The variant with this URI, or null.
+const PluginVariant* FindPluginVariant(const char* uri);
 
 // Port indices: the inputs, the outputs, the latency, the clip meter, the 22 engine inputs, the
 // bypass switch. The switch comes last so that the ports before it keep the indices they had

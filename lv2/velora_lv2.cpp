@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -19,15 +18,8 @@
 
 namespace {
 
-const PluginVariant* FindVariant(const char* uri) {
-    for (const PluginVariant& variant : PluginVariants()) {
-        if (std::strcmp(variant.uri, uri) == 0) return &variant;
-    }
-    return nullptr;
-}
-
 LV2_Handle Instantiate(const LV2_Descriptor* descriptor, double rate, const char*, const LV2_Feature* const*) {
-    const PluginVariant* variant = FindVariant(descriptor->URI);
+    const PluginVariant* variant = FindPluginVariant(descriptor->URI);
     // Below the engine's lowest rate it would pass the audio through untouched: refuse instead.
     if (variant == nullptr || !(rate >= kMinSampleRate) || rate > std::numeric_limits<int32_t>::max()) {
         return nullptr;

@@ -1,16 +1,13 @@
 #include "lv2/window_link.h"
 
 #include <atomic>
-#include <cstring>
 
 #include "lv2/plugin_instance.h"
 #include "plugin/plugin_display.h"
 
 int32_t WindowFirstControlPort(const char* pluginUri) {
-    for (const PluginVariant& variant : PluginVariants()) {
-        if (std::strcmp(variant.uri, pluginUri) == 0) return FirstControlPort(variant);
-    }
-    return -1;
+    const PluginVariant* variant = FindPluginVariant(pluginUri);
+    return variant != nullptr ? FirstControlPort(*variant) : -1;
 }
 
 namespace {
