@@ -36,15 +36,19 @@ const float kKnobDegreesPerUnit = KnobDegreesPerUnit(0, 100);
 
 }  // namespace
 
-SliderTrack TrackOf(int slider) {
-    const SliderPlace& place = kSliderPlaces[slider];
-    return {place.left + 8, place.left + kSliderWidth - 9};
+SliderTrack TrackWithin(int left, int width) { return {left + 8, left + width - 9}; }
+
+SliderTrack TrackOf(int slider) { return TrackWithin(kSliderPlaces[slider].left, kSliderWidth); }
+
+int ThumbAt(const SliderTrack& track, int value, int minimum, int maximum) {
+    return track.from + (track.to - track.from) * (value - minimum) / (maximum - minimum);
 }
 
-int ThumbCentre(int slider, int value) {
-    const SliderTrack track = TrackOf(slider);
-    return track.from + (track.to - track.from) * value / 100;
+int ValueAt(const SliderTrack& track, double x, int minimum, int maximum) {
+    return minimum + static_cast<int>(std::lround((x - track.from) * (maximum - minimum) / (track.to - track.from)));
 }
+
+int ThumbCentre(int slider, int value) { return ThumbAt(TrackOf(slider), value, 0, 100); }
 
 KnobLine KnobLineOf(int knob, int value) {
     const KnobPointer pointer = KnobPointerEnds(KnobAngle(value, 0, kKnobDegreesPerUnit), kKnobPlaces[knob].size / 2);
@@ -167,9 +171,8 @@ void WindowModel::Drag(double x, double y, InputEdits& edits) {
         Change(grabbed_, KnobValueAt(grabbedKnob_, x, y), edits);
         return;
     }
-    const SliderTrack track = TrackOf(grabbed_);
     const double px = x - PageRect(wheel_, wheel_.pageIndex).left - grabOffset_;
-    Change(grabbed_, static_cast<int>(std::lround((px - track.from) * 100 / (track.to - track.from))), edits);
+    Change(grabbed_, ValueAt(TrackOf(grabbed_), px, 0, 100), edits);
 }
 
 bool WindowModel::Move(double x, double y, InputEdits& edits) {

@@ -72,7 +72,14 @@ enum class WindowButton { none, saveAs, remove, about, resetAll, yes, no };
 struct SliderTrack {
     int from, to;
 };
+// The track of a slider `width` wide at `left`: the thumb's centre stays clear of its ends.
+SliderTrack TrackWithin(int left, int width);
 SliderTrack TrackOf(int slider);
+// Where the thumb stands for a value of minimum..maximum, and the value (not held to the range)
+// that puts it at x.
+int ThumbAt(const SliderTrack& track, int value, int minimum, int maximum);
+int ValueAt(const SliderTrack& track, double x, int minimum, int maximum);
+// An engine input's slider, 0..100.
 int ThumbCentre(int slider, int value);
 
 // The knob's pointer line for a value, in the knob's own coordinates.

@@ -22,8 +22,7 @@ bool SamePreset(const PresetEntry& a, const PresetEntry& b) {
     return a.name == b.name && a.fileName == b.fileName && a.factoryIndex == b.factoryIndex;
 }
 
-int RateTrackFrom() { return kRateSlider.left + 8; }
-int RateTrackTo() { return kRateSlider.left + kRateSlider.width - 9; }
+const SliderTrack kRateTrack = TrackWithin(kRateSlider.left, kRateSlider.width);
 
 int MaxAboutScroll() {
     return static_cast<int>(std::lround(kAboutContentHeight * kAboutScale)) - kWindowHeight;
@@ -31,9 +30,7 @@ int MaxAboutScroll() {
 
 }  // namespace
 
-int RateThumbCentre(int rate) {
-    return RateTrackFrom() + (RateTrackTo() - RateTrackFrom()) * (rate - kMinScopeRate) / (kMaxScopeRate - kMinScopeRate);
-}
+int RateThumbCentre(int rate) { return ThumbAt(kRateTrack, rate, kMinScopeRate, kMaxScopeRate); }
 
 WindowRect WindowModel::OnRestingPage(const WindowRect& place) const {
     const WindowRect page = PageRect(wheel_, wheel_.pageIndex);
@@ -159,10 +156,7 @@ void WindowModel::Act(WindowButton button, InputEdits& edits) {
 
 void WindowModel::DragRate(double x) {
     const double px = x - OnRestingPage(kRateSlider).left + kRateSlider.left;
-    const int rate = kMinScopeRate + static_cast<int>(std::lround((px - RateTrackFrom()) *
-                                                                  (kMaxScopeRate - kMinScopeRate) /
-                                                                  (RateTrackTo() - RateTrackFrom())));
-    scopeRate_ = std::clamp(rate, kMinScopeRate, kMaxScopeRate);
+    scopeRate_ = std::clamp(ValueAt(kRateTrack, px, kMinScopeRate, kMaxScopeRate), kMinScopeRate, kMaxScopeRate);
 }
 
 bool WindowModel::PressOverlay(double x, double y, InputEdits& edits) {
