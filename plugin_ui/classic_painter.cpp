@@ -24,9 +24,10 @@ void Line(NanoVG& vg, float x0, float y0, float x1, float y1, const Color& color
     vg.stroke();
 }
 
-void Text(NanoVG& vg, float x, float y, const char* text) {
+// Black, its top at y, in the window's 8-point font unless a size is given.
+void Text(NanoVG& vg, float x, float y, const char* text, float size = 11) {
     vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
-    vg.fontSize(11);
+    vg.fontSize(size);
     vg.fillColor(kText);
     vg.textAlign(NanoVG::ALIGN_LEFT | NanoVG::ALIGN_TOP);
     vg.text(x, y, text, nullptr);
@@ -82,12 +83,8 @@ void FrameBevel(NanoVG& vg, float x, float y, float w, float h) {
 void Label(NanoVG& vg, float x, float y, const char* text) { Text(vg, x, y, text); }
 
 void BoldLabel(NanoVG& vg, float x, float y, const char* text) {
-    vg.fontFace(NANOVG_DEJAVU_SANS_TTF);
-    vg.fontSize(16);
-    vg.fillColor(kText);
-    vg.textAlign(NanoVG::ALIGN_LEFT | NanoVG::ALIGN_TOP);
-    vg.text(x, y, text, nullptr);
-    vg.text(x + 1, y, text, nullptr);
+    Text(vg, x, y, text, 16);
+    Text(vg, x + 1, y, text, 16);
 }
 
 void GroupBox(NanoVG& vg, float x, float y, float w, float h, const char* caption, std::uint32_t back) {
